@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
+#include <fpu_control.h>
+#define MIT_X87_STEUERWORT 1
+#endif
 
 namespace {
 
@@ -70,6 +76,21 @@ TEST(Erweitert, KonstantenSindDieNaechstenErweitertenWerte) {
     EXPECT_EQ(EinsDurchPi.wert(), 0xa.2f9836e4e44152ap-5L);
     EXPECT_EQ(Hundertachtzig.wert(), 180.0L);
     EXPECT_EQ(EinsDurchHundertachtzig.wert(), 0xb.60b60b60b60b60bp-11L);
+}
+
+TEST(Erweitert, GleitkommaregelnStellenRundungUndGenauigkeitWiederHer) {
+    std::fesetround(FE_UPWARD);
+#ifdef MIT_X87_STEUERWORT
+    fpu_control_t cw;
+    _FPU_GETCW(cw);
+    cw = static_cast<fpu_control_t>((cw & ~_FPU_EXTENDED) | _FPU_DOUBLE);
+    _FPU_SETCW(cw);
+#endif
+    GleitkommaregelnSetzen();
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    // At double precision the x87 would drop 2^-60 from the sum.
+    volatile long double eins = 1, winzig = 0x1p-60L;
+    EXPECT_EQ(eins + winzig - eins, 0x1p-60L);
 }
 
 } // namespace

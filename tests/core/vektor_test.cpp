@@ -51,6 +51,7 @@ TEST_F(Beispiel, SpatproduktHatEinVorzeichen) {
 // checked against an independent evaluation of the same steps with mpmath
 // at 64-bit precision.
 struct WinkelFall {
+    friend void PrintTo(const WinkelFall& f, std::ostream* os) { *os << f.name; }
     const char* name;
     TVektor a, b;
     double winkel, hoehe, flaeche;

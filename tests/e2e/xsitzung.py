@@ -1,0 +1,134 @@
+"""A virtual X display with the real program on it, and the means to look at
+it and drive it as a person would: xdotool for keys and the mouse, the window
+tree for what is shown, ImageMagick for a screenshot."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+
+class Zeitueberschreitung(AssertionError):
+    pass
+
+
+def warten(bedingung, sekunden=15.0, was="die Bedingung"):
+    """Polls `bedingung` until it returns something true, within a bound."""
+    ende = time.monotonic() + sekunden
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise Zeitueberschreitung(f"Nach {sekunden} s nicht eingetreten: {was}")
+        time.sleep(0.05)
+
+
+class XSitzung:
+    """Xvfb on a free display number; closed with the `with` block."""
+
+    def __init__(self, breite=1280, hoehe=1024):
+        self.breite, self.hoehe = breite, hoehe
+        self.prozesse = []
+
+    def __enter__(self):
+        self.tmp = tempfile.mkdtemp(prefix="vektor-e2e-")
+        lesen, schreiben = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+             f"{self.breite}x{self.hoehe}x24", "-nolisten", "tcp", "-dpi", "96"],
+            pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        self.prozesse.append(xvfb)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            raise RuntimeError("Xvfb ist nicht gestartet")
+        self.anzeige = f":{nummer}"
+        self.umgebung = dict(os.environ, DISPLAY=self.anzeige, QT_QPA_PLATFORM="xcb")
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.umgebung["XDG_RUNTIME_DIR"] = runtime
+        for name in ("XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY", "QT_STYLE_OVERRIDE"):
+            self.umgebung.pop(name, None)
+        self.x = display.Display(self.anzeige)
+        return self
+
+    def __exit__(self, *fehler):
+        for p in reversed(self.prozesse):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        try:
+            self.x.close()
+        except Exception:
+            pass
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def starten(self, programm, **umgebung):
+        env = dict(self.umgebung, **umgebung)
+        p = subprocess.Popen([programm], env=env, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, text=True)
+        self.prozesse.append(p)
+        return p
+
+    # The window tree.
+
+    def fenster_mit_titel(self, titel):
+        """The mapped top-level window with that title, or None."""
+        self.x.sync()
+        for w in self.x.screen().root.query_tree().children:
+            try:
+                if w.get_attributes().map_state != X.IsViewable:
+                    continue
+                if self.titel(w) == titel:
+                    return w
+            except Exception:
+                continue
+        return None
+
+    def titel(self, w):
+        utf8 = self.x.intern_atom("UTF8_STRING")
+        name = w.get_full_property(self.x.intern_atom("_NET_WM_NAME"), utf8)
+        if name:
+            wert = name.value
+            return wert.decode("utf-8") if isinstance(wert, bytes) else wert
+        wert = w.get_wm_name()
+        return wert.decode("latin-1") if isinstance(wert, bytes) else wert
+
+    def warte_auf_fenster(self, titel, sekunden=20.0):
+        return warten(lambda: self.fenster_mit_titel(titel), sekunden,
+                      f"ein Fenster »{titel}«")
+
+    def geometrie(self, w):
+        """Left, top, width and height of the window's client area on the screen."""
+        g = w.get_geometry()
+        pos = w.translate_coords(self.x.screen().root, 0, 0)
+        return (-pos.x, -pos.y, g.width, g.height)
+
+    def schliessen(self, w):
+        """Asks the window to close, as the close button of a frame does."""
+        protokolle = self.x.intern_atom("WM_PROTOCOLS")
+        loeschen = self.x.intern_atom("WM_DELETE_WINDOW")
+        nachricht = protocol.event.ClientMessage(
+            window=w, client_type=protokolle, data=(32, [loeschen, X.CurrentTime, 0, 0, 0]))
+        w.send_event(nachricht, event_mask=X.NoEventMask)
+        self.x.flush()
+
+    # A person's hands and eyes.
+
+    def xdotool(self, *argumente):
+        subprocess.run(["xdotool", *map(str, argumente)], env=self.umgebung, check=True,
+                       timeout=30)
+
+    def bildschirmfoto(self, datei, fenster=None):
+        ziel = ["-window", str(fenster.id)] if fenster is not None else ["-window", "root"]
+        subprocess.run(["import", "-display", self.anzeige, *ziel, datei], check=True,
+                       timeout=30)
+        return datei
