@@ -8,7 +8,7 @@ PAKETE=(
     cmake ninja-build g++ clang-format
     qt6-base-dev qt6-svg-dev libgtest-dev
     # the window's font
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests and the screenshot of the start command
     xvfb xdotool xclip x11-utils imagemagick python3-xlib
     python3-pyatspi at-spi2-core dbus-x11

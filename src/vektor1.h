@@ -1,12 +1,50 @@
-// The program's one window.
+// The program's one window: the inputs a, b, c and r upper left, the
+// diagram upper right, the results along the bottom.
 #pragma once
 
-#include <QWidget>
+#include "werkzeug/bitbtn.h"
+#include "werkzeug/form.h"
+#include "werkzeug/panel.h"
+#include "werkzeug/steuerelemente.h"
+#include "werkzeug/stringgrid.h"
 
-class TForm1 : public QWidget {
+class TForm1 : public TForm {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // The controls; the window owns them all.
+    TGroupBox* GroupBox_Eingaben;
+    TPanel* Panel_r;
+    TStringGrid* Vektor_a_txt;
+    TStringGrid* Vektor_b_txt;
+    TEdit* Edit_r;
+    TGroupBox* GroupBox_Ausgaben;
+    TPanel* Panel_Betrag_a;
+    TPanel* Panel_Winkel;
+    TPanel* Panel_SkalarProd;
+    TStringGrid* Vektor_a_plus_b_txt;
+    TEdit* Edit_Betrag_a;
+    TEdit* Edit_Winkel;
+    TEdit* Edit_SkalarProd;
+    TStringGrid* Vektor_r_mal_a_txt;
+    TStringGrid* Vektor_a_kreuz_b_txt;
+    TStringGrid* Vektor_b_minus_a_txt;
+    TPanel* Panel_Betrag_b;
+    TEdit* Edit_Betrag_b;
+    TBitBtn* BitBtn_Ende;
+    TPanel* Panel_Rahmen;
+    TPanel* Panel_Hoehe_ha;
+    TEdit* Edit_Hoehe_ha;
+    TPanel* Panel_Parallelogramflaeche;
+    TEdit* Edit_A_Parallelogramm;
+    TStringGrid* Vektor_c_txt;
+    TPanel* Panel_Spat;
+    TEdit* Edit_V_Spat;
+    TBitBtn* BitBtn_Berechne;
+    TImage* Image1;
+
     // Runs once while the window is created, before it is first shown.
     void FormCreate(QObject* Sender);
+    // The click of "Berechne !".
+    void BitBtn_BerechneClick(QObject* Sender);
 };

@@ -1,0 +1,227 @@
+#include "bilder.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Positions in the diagram, in its pixels: x to the right, y downwards.
+constexpr QPoint Ursprung(88, 191);
+constexpr QPoint SpitzeA(384, 191);
+constexpr QPoint SpitzeB(236, 6);
+constexpr QPoint SpitzeC(13, 43);
+constexpr QPoint Ecke(533, 6);
+constexpr QPoint FussH(236, 191);
+
+QPen GestricheltStift() {
+    QPen stift(Qt::black, 1, Qt::CustomDashLine);
+    stift.setDashPattern({4, 3});
+    return stift;
+}
+
+// A line from `von` to `bis` with a filled arrowhead at `bis`.
+void Pfeil(QPainter& maler, QPointF von, QPointF bis, double laenge = 12, double breite = 4.5) {
+    maler.setPen(QPen(Qt::black, 1));
+    const QPointF d = bis - von;
+    const double n = std::hypot(d.x(), d.y());
+    const QPointF e = d / n;
+    const QPointF q(-e.y(), e.x());
+    const QPointF basis = bis - e * laenge;
+    maler.drawLine(von, basis);
+    maler.setBrush(Qt::black);
+    maler.drawPolygon(QPolygonF{{bis, basis + q * breite, basis - q * breite}});
+    maler.setBrush(Qt::NoBrush);
+}
+
+// A letter with the small arrow of a vector above it; `links` and `oben`
+// are the top-left corner of the arrow.
+void VektorName(QPainter& maler, const QString& buchstabe, int links, int oben, int breite) {
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    Pfeil(maler, QPointF(links, oben + 2), QPointF(links + breite, oben + 2), 3, 2);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont schrift(QStringLiteral("DejaVu Serif"));
+    schrift.setPixelSize(15);
+    maler.setFont(schrift);
+    maler.drawText(QRect(links - 2, oben + 3, breite + 6, 14),
+                   Qt::AlignHCenter | Qt::AlignBottom, buchstabe);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Converts to the 16 standard colours, so that the icon has no others.
+QImage SechzehnFarben(const QImage& bild) {
+    const QList<QRgb> palette = {
+        qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
+        qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
+        qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+    QImage indiziert = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < indiziert.height(); ++y)
+        for (int x = 0; x < indiziert.width(); ++x) {
+            const QRgb p = indiziert.pixel(x, y);
+            if (qAlpha(p) < 128) {
+                indiziert.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            QRgb best = palette.front();
+            int abstand = INT32_MAX;
+            for (QRgb f : palette) {
+                const int dr = qRed(p) - qRed(f), dg = qGreen(p) - qGreen(f),
+                          db = qBlue(p) - qBlue(f);
+                const int d = dr * dr + dg * dg + db * db;
+                if (d < abstand) {
+                    abstand = d;
+                    best = f;
+                }
+            }
+            indiziert.setPixel(x, y, best);
+        }
+    return indiziert;
+}
+
+} // namespace
+
+QPixmap Diagramm() {
+    QImage bild(546, 200, QImage::Format_RGB888);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+
+    // The parallelogram on a and b, completed by dashed lines.
+    maler.setPen(GestricheltStift());
+    maler.drawLine(SpitzeB, Ecke);
+    maler.drawLine(Ecke, SpitzeA);
+    // The height on side a, from the tip of b down to a.
+    maler.drawLine(SpitzeB, FussH);
+    // Its right angle: a quarter arc on the origin's side with a dot inside.
+    constexpr int r = 37;
+    maler.drawArc(QRect(FussH.x() - r, FussH.y() - r, 2 * r, 2 * r), 90 * 16, 90 * 16);
+    maler.setBrush(Qt::black);
+    maler.drawEllipse(QPoint(FussH.x() - 13, FussH.y() - 13), 1, 1);
+    maler.setBrush(Qt::NoBrush);
+    // The angle between a and b.
+    constexpr int ra = 60;
+    const double winkelB =
+        std::atan2(Ursprung.y() - SpitzeB.y(), SpitzeB.x() - Ursprung.x()) * 180 / std::numbers::pi;
+    maler.setPen(GestricheltStift());
+    maler.drawArc(QRect(Ursprung.x() - ra, Ursprung.y() - ra, 2 * ra, 2 * ra), 0,
+                  static_cast<int>(std::lround(winkelB * 16)));
+
+    // The three vectors from the common origin.
+    Pfeil(maler, Ursprung, SpitzeA);
+    Pfeil(maler, Ursprung, SpitzeB);
+    Pfeil(maler, Ursprung, SpitzeC);
+
+    maler.setPen(Qt::black);
+    VektorName(maler, QStringLiteral("a"), 342, 168, 9);
+    VektorName(maler, QStringLiteral("b"), 193, 14, 10);
+    VektorName(maler, QStringLiteral("c"), 39, 47, 8);
+
+    maler.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont h(QStringLiteral("DejaVu Serif"));
+    h.setPixelSize(17);
+    maler.setFont(h);
+    maler.drawText(QPoint(241, 124), QStringLiteral("h"));
+    QFont index = h;
+    index.setPixelSize(11);
+    maler.setFont(index);
+    maler.drawText(QPoint(252, 129), QStringLiteral("a"));
+    QFont alpha(QStringLiteral("DejaVu Serif"));
+    alpha.setPixelSize(15);
+    alpha.setItalic(true);
+    maler.setFont(alpha);
+    maler.drawText(QPoint(116, 181), QStringLiteral("α"));
+    maler.end();
+    return QPixmap::fromImage(bild);
+}
+
+QPixmap GlyphOK() {
+    QImage bild(18, 18, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    QPen stift(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    maler.setPen(stift);
+    maler.drawPolyline(QPolygonF{{3, 9.5}, {7, 13.5}, {15, 4}});
+    maler.end();
+    return QPixmap::fromImage(bild);
+}
+
+QPixmap GlyphSchliessen() {
+    QImage bild(18, 18, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    // The exit sign: a green plate with a white mark.
+    maler.fillRect(QRect(4, 0, 10, 4), QColor(0, 128, 0));
+    maler.fillRect(QRect(6, 1, 6, 2), Qt::white);
+    // The door frame with the dark opening.
+    maler.fillRect(QRect(4, 6, 10, 12), QColor(64, 64, 64));
+    maler.fillRect(QRect(5, 7, 8, 11), Qt::black);
+    // The door leaf, swung open towards the viewer on its left hinge.
+    maler.setPen(QColor(96, 48, 0));
+    maler.setBrush(QColor(192, 128, 64));
+    maler.drawPolygon(QPolygon{{5, 7}, {10, 9}, {10, 17}, {5, 17}});
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Qt::yellow);
+    maler.drawRect(QRect(8, 12, 1, 1));
+    maler.end();
+    return QPixmap::fromImage(bild);
+}
+
+QPixmap GlyphGrau(const QPixmap& glyph) {
+    const QImage quelle = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage grau(quelle.size(), QImage::Format_ARGB32);
+    grau.fill(Qt::transparent);
+    // An etched look: every drawn pixel grey, with a white shadow below and right.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < quelle.height(); ++y)
+            for (int x = 0; x < quelle.width(); ++x) {
+                if (qAlpha(quelle.pixel(x, y)) < 128)
+                    continue;
+                const int zx = pass == 0 ? x + 1 : x, zy = pass == 0 ? y + 1 : y;
+                if (zx < grau.width() && zy < grau.height())
+                    grau.setPixel(zx, zy, pass == 0 ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
+            }
+    return QPixmap::fromImage(grau);
+}
+
+QPixmap Programmsymbol() {
+    QImage bild(32, 32, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    // The blue disc behind.
+    maler.setPen(QColor(0, 0, 128));
+    maler.setBrush(QColor(0, 0, 255));
+    maler.drawEllipse(QRect(1, 1, 29, 29));
+    // The torch's grey handle, widening to its head.
+    maler.setPen(Qt::black);
+    maler.setBrush(QColor(128, 128, 128));
+    maler.drawPolygon(QPolygon{{14, 30}, {17, 30}, {19, 14}, {12, 14}});
+    maler.setBrush(QColor(192, 192, 192));
+    maler.drawRect(QRect(11, 12, 9, 3));
+    // The flame: red outside, yellow in the middle.
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(255, 0, 0));
+    QPainterPath flamme;
+    flamme.moveTo(10, 12);
+    flamme.cubicTo(8, 7, 13, 5, 15, 1);
+    flamme.cubicTo(17, 5, 23, 7, 21, 12);
+    flamme.closeSubpath();
+    maler.drawPath(flamme);
+    maler.setBrush(QColor(255, 255, 0));
+    QPainterPath kern;
+    kern.moveTo(13, 12);
+    kern.cubicTo(12, 9, 15, 7, 15.5, 5);
+    kern.cubicTo(17, 8, 19, 9, 18, 12);
+    kern.closeSubpath();
+    maler.drawPath(kern);
+    maler.end();
+    return QPixmap::fromImage(SechzehnFarben(bild));
+}

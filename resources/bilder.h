@@ -1,0 +1,18 @@
+// The window's pictures, drawn in code: this file pair is their source.
+#pragma once
+
+#include <QPixmap>
+
+// The diagram of the quantities: 546 x 200, black lines on white.
+QPixmap Diagramm();
+
+// The button glyphs, 18 x 18 on a transparent ground: a green tick, and an
+// open door under an exit sign.
+QPixmap GlyphOK();
+QPixmap GlyphSchliessen();
+// The grey image of a glyph for the disabled state.
+QPixmap GlyphGrau(const QPixmap& glyph);
+
+// The program's icon, 32 x 32 in the 16 standard colours: a grey torch with
+// a red and yellow flame in front of a blue disc.
+QPixmap Programmsymbol();

@@ -1,0 +1,112 @@
+#include "form.h"
+
+#include "bitbtn.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
+
+int MulDiv(int wert, int zaehler, int nenner) {
+    return static_cast<int>(std::lround(static_cast<double>(wert) * zaehler / nenner));
+}
+
+void TForm::SchriftErsatzEinrichten() {
+    // "MS Sans Serif" does not exist here. DejaVu Sans Condensed has the
+    // design text height of 13 pixels at 11 pixels, so the layout needs no
+    // scaling, and is narrow enough for every caption to fit its control.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                              QStringLiteral("DejaVu Sans Condensed"));
+}
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {
+    SchriftErsatzEinrichten();
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setFocusPolicy(Qt::NoFocus);
+    rollbereich_->setWidgetResizable(false);
+    rollbereich_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client_ = new QWidget;
+    rollbereich_->setWidget(client_);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(rollbereich_);
+}
+
+void TForm::SetClientSize(int breite, int hoehe) {
+    client_->setFixedSize(breite, hoehe);
+    resize(breite, hoehe);
+}
+
+void TForm::SetColor(TColor farbe) {
+    HintergrundSetzen(this, farbe, QPalette::Window);
+    HintergrundSetzen(rollbereich_->viewport(), farbe, QPalette::Window);
+    HintergrundSetzen(client_, farbe, QPalette::Window);
+}
+
+void TForm::SetFont(const QString& name, int hoehe, bool fett) {
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int dpi = bildschirm ? qRound(bildschirm->logicalDotsPerInchY()) : DesignDpi;
+    QFont schrift(name);
+    schrift.setPixelSize(std::abs(MulDiv(hoehe, dpi, DesignDpi)));
+    schrift.setBold(fett);
+    setFont(schrift);
+    textHoehe_ = QFontMetrics(schrift).height();
+}
+
+int TForm::Skaliert(int wert) const {
+    return textHoehe_ == DesignTextHoehe ? wert : MulDiv(wert, textHoehe_, DesignTextHoehe);
+}
+
+void TForm::Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const {
+    control->setGeometry(Skaliert(links), Skaliert(oben), Skaliert(breite), Skaliert(hoehe));
+}
+
+QFont TForm::Schrift(const QString& name, int hoehe, bool fett) const {
+    QFont schrift(name);
+    schrift.setPixelSize(std::abs(Skaliert(hoehe)));
+    schrift.setBold(fett);
+    return schrift;
+}
+
+TBitBtn* TForm::StandardKnopf() const {
+    for (TBitBtn* knopf : findChildren<TBitBtn*>())
+        if (knopf->isDefault() && knopf->isEnabled() && knopf->isVisible())
+            return knopf;
+    return nullptr;
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+    const bool umschaltung =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!umschaltung) {
+            auto* fokus = qobject_cast<TBitBtn*>(focusWidget());
+            if (TBitBtn* knopf = fokus ? fokus : StandardKnopf())
+                knopf->click();
+        }
+        e->accept();
+        return;
+    }
+    // A letter nobody typed into: the button whose mnemonic it is.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && e->text().size() == 1 &&
+        e->text().at(0).isLetterOrNumber()) {
+        const QString buchstabe = e->text().toLower();
+        for (TBitBtn* knopf : findChildren<TBitBtn*>()) {
+            const qsizetype i = knopf->text().indexOf(u'&');
+            if (i >= 0 && i + 1 < knopf->text().size() &&
+                knopf->text().mid(i + 1, 1).toLower() == buchstabe && knopf->isEnabled() &&
+                knopf->isVisible()) {
+                knopf->click();
+                e->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,58 @@
+// A window whose client area has a fixed size and scrolls when the window is
+// smaller; its controls are placed in design pixels and scaled on screens
+// whose text is not the design height. It also gives Enter and letters the
+// meaning they have in a form: Enter clicks the focused button, or else the
+// default button, and a letter pressed where no text is typed clicks the
+// button with that mnemonic.
+#pragma once
+
+#include "farben.h"
+
+#include <QFont>
+#include <QWidget>
+
+class QScrollArea;
+class TBitBtn;
+
+class TForm : public QWidget {
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The client area, where the controls live, and its size.
+    QWidget* Client() const { return client_; }
+    void SetClientSize(int breite, int hoehe);
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetColor(TColor farbe);
+
+    // The window's font, with a negative height in pixels at the design
+    // density of 96 pixels per inch; it decides the scale of the controls.
+    void SetFont(const QString& name, int hoehe, bool fett);
+    // The height of the text "0" in the window's font; 13 at design time.
+    int TextHoehe() const { return textHoehe_; }
+
+    // A design value (position, size, font height) on this screen.
+    int Skaliert(int wert) const;
+    // Places a control at design coordinates within its parent.
+    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
+    // A font that a control sets for itself.
+    QFont Schrift(const QString& name, int hoehe, bool fett) const;
+
+    // The font substitutes for names the system lacks.
+    static void SchriftErsatzEinrichten();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    TBitBtn* StandardKnopf() const;
+
+    QScrollArea* rollbereich_;
+    QWidget* client_;
+    int textHoehe_ = DesignTextHoehe;
+
+    static constexpr int DesignDpi = 96;
+    static constexpr int DesignTextHoehe = 13;
+};
+
+// round(wert * zaehler / nenner), halves away from zero.
+int MulDiv(int wert, int zaehler, int nenner);

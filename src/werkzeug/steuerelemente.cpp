@@ -1,0 +1,19 @@
+#include "steuerelemente.h"
+
+#include <QFontMetrics>
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+int TEdit::HoeheFuer(const QFont& schrift) {
+    // The text's height plus room for the border and the margins around it:
+    // 28 pixels for a bold 16-pixel font.
+    constexpr int Rand = 9;
+    return QFontMetrics(schrift).height() + Rand;
+}
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}

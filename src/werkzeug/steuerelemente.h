@@ -1,0 +1,35 @@
+// The simple controls of the window: group box, edit and image.
+#pragma once
+
+#include "farben.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+// A frame with a caption around a group of controls, filled with its colour.
+class TGroupBox : public QGroupBox {
+public:
+    explicit TGroupBox(QWidget* parent);
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    void SetColor(TColor farbe) { HintergrundSetzen(this, farbe, QPalette::Window); }
+};
+
+// A single-line edit with a single border. Entered with the keyboard, it
+// selects its whole text.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+
+    // The height an edit takes with that font.
+    static int HoeheFuer(const QFont& schrift);
+};
+
+// Shows a picture unscaled at its top-left corner; the rest stays transparent.
+class TImage : public QLabel {
+public:
+    explicit TImage(QWidget* parent);
+    void SetPicture(const QPixmap& bild) { setPixmap(bild); }
+};

@@ -1,0 +1,344 @@
+#include "stringgrid.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+namespace {
+
+constexpr int LinienBreite = 1;
+// Cell text starts this far in from the cell's left and top edges.
+constexpr int TextAbstand = 2;
+constexpr int HinweisDauer = 2500;
+
+bool MitUmschaltung(const QKeyEvent* e) {
+    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+bool IstEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+bool IstTab(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab; }
+
+// Draws a cell's text and the lines at its right and bottom edge.
+void ZelleZeichnen(QPainter& maler, const QRect& zelle, const QString& text, const QFont& schrift,
+                   const QColor& textFarbe, const QColor& linie, bool senkrecht, bool waagrecht) {
+    const QRect innen = zelle.adjusted(0, 0, -LinienBreite, -LinienBreite);
+    maler.save();
+    maler.setClipRect(innen);
+    maler.setFont(schrift);
+    maler.setPen(textFarbe);
+    maler.drawText(innen.adjusted(TextAbstand, TextAbstand, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    maler.restore();
+    maler.setPen(linie);
+    if (senkrecht)
+        maler.drawLine(zelle.topRight(), zelle.bottomRight());
+    if (waagrecht)
+        maler.drawLine(zelle.bottomLeft(), zelle.bottomRight());
+}
+
+// The fixed row: drawn in the fixed colour, never current, never editable.
+class TFesteZeile : public QHeaderView {
+public:
+    explicit TFesteZeile(TStringGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setMinimumSectionSize(0);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintSection(QPainter* maler, const QRect& rechteck, int spalte) const override {
+        const TGridOptions o = grid_->Options();
+        maler->fillRect(rechteck, Farbe(grid_->FixedColor(), grid_->palette()));
+        ZelleZeichnen(*maler, rechteck, grid_->Cells(spalte, 0), grid_->font(),
+                      grid_->palette().color(QPalette::WindowText), grid_->LinienFarbe(),
+                      o & goFixedVertLine, o & goFixedHorzLine);
+    }
+
+    QSize sizeHint() const override {
+        return {QHeaderView::sizeHint().width(), grid_->DefaultRowHeight() + LinienBreite};
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+// Paints the cells and provides the editor of the current cell. The cell
+// that has the focus is framed, not highlighted; other cells of a selected
+// range are highlighted.
+class TZellenDelegat : public QStyledItemDelegate {
+public:
+    explicit TZellenDelegat(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool aktuell = index == grid_->currentIndex();
+        const bool markiert = (option.state & QStyle::State_Selected) && !aktuell;
+        const QPalette& p = grid_->palette();
+        maler->fillRect(option.rect, p.color(markiert ? QPalette::Highlight : QPalette::Base));
+        const TGridOptions o = grid_->Options();
+        ZelleZeichnen(*maler, option.rect, index.data().toString(), grid_->font(),
+                      p.color(markiert ? QPalette::HighlightedText : QPalette::Text),
+                      grid_->LinienFarbe(), o & goVertLine, o & goHorzLine);
+        if (aktuell && grid_->hasFocus() && !grid_->EditorOffen()) {
+            QStyleOptionFocusRect fokus;
+            fokus.initFrom(grid_);
+            fokus.rect = option.rect.adjusted(1, 1, -LinienBreite - 1, -LinienBreite - 1);
+            fokus.backgroundColor = p.color(QPalette::Base);
+            grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, maler, grid_);
+        }
+    }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(eltern);
+        editor->setFrame(false);
+        editor->setFont(grid_->font());
+        // Aligned to the top, the editor shows its text where the cell draws it.
+        editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        editor->setTextMargins(0, TextAbstand - 1, 0, 0);
+        // Every keystroke becomes the cell's text at once, so that whatever
+        // reads the cell sees what has been typed so far.
+        connect(editor, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+            grid_->model()->setData(index, text);
+        });
+        return editor;
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        editor->setGeometry(option.rect.adjusted(0, 0, -LinienBreite, -LinienBreite));
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        auto* editor = qobject_cast<QWidget*>(objekt);
+        if (editor && ereignis->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if (IstEnter(taste)) {
+                if (!MitUmschaltung(taste)) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                }
+                return true;
+            }
+            if (IstTab(taste)) {
+                if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                    return true;
+                if (grid_->Options() & goTabs) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    grid_->ZelleWeiter(taste->key() == Qt::Key_Tab &&
+                                       !(taste->modifiers() & Qt::ShiftModifier));
+                    return true;
+                }
+            }
+            // Escape does nothing here, as everywhere in the window.
+            if (taste->key() == Qt::Key_Escape)
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    setHorizontalHeader(new TFesteZeile(this));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new TZellenDelegat(this));
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+    // A sunken border two pixels wide, the same in every style.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setToolTipDuration(HinweisDauer);
+    SetColCount(1);
+    SetRowCount(5);
+    ZeilenmassAnwenden();
+    OptionenAnwenden();
+}
+
+QTableWidgetItem* TStringGrid::Zelle(int spalte, int zeile) const {
+    return zeile < fixedRows_ ? horizontalHeaderItem(spalte) : item(zeile - fixedRows_, spalte);
+}
+
+QString TStringGrid::Cells(int spalte, int zeile) const {
+    const QTableWidgetItem* zelle = Zelle(spalte, zeile);
+    return zelle ? zelle->text() : QString();
+}
+
+void TStringGrid::SetCells(int spalte, int zeile, const QString& text) {
+    if (QTableWidgetItem* zelle = Zelle(spalte, zeile)) {
+        zelle->setText(text);
+        return;
+    }
+    auto* zelle = new QTableWidgetItem(text);
+    if (zeile < fixedRows_) {
+        setHorizontalHeaderItem(spalte, zelle);
+        return;
+    }
+    zelle->setFlags(options_ & goEditing ? zelle->flags() | Qt::ItemIsEditable
+                                         : zelle->flags() & ~Qt::ItemIsEditable);
+    setItem(zeile - fixedRows_, spalte, zelle);
+}
+
+void TStringGrid::SetColCount(int anzahl) {
+    setColumnCount(anzahl);
+    ZeilenmassAnwenden();
+}
+
+void TStringGrid::SetRowCount(int anzahl) {
+    setRowCount(anzahl - fixedRows_);
+    ZeilenmassAnwenden();
+    if (!currentIndex().isValid() && rowCount() > 0 && columnCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+}
+
+void TStringGrid::SetFixedCols(int anzahl) { Q_ASSERT(anzahl == 0); }
+
+void TStringGrid::SetFixedRows(int anzahl) {
+    Q_ASSERT(anzahl == 0 || anzahl == 1);
+    if (anzahl == fixedRows_)
+        return;
+    const int zeilen = RowCount();
+    fixedRows_ = anzahl;
+    horizontalHeader()->setVisible(fixedRows_ == 1);
+    SetRowCount(zeilen);
+}
+
+void TStringGrid::SetDefaultRowHeight(int hoehe) {
+    zeilenHoehe_ = hoehe;
+    ZeilenmassAnwenden();
+}
+
+void TStringGrid::SetDefaultColWidth(int breite) {
+    spaltenBreite_ = breite;
+    ZeilenmassAnwenden();
+}
+
+// Rows and columns are their height or width plus the line that follows them.
+void TStringGrid::ZeilenmassAnwenden() {
+    verticalHeader()->setDefaultSectionSize(zeilenHoehe_ + LinienBreite);
+    horizontalHeader()->setDefaultSectionSize(spaltenBreite_ + LinienBreite);
+    horizontalHeader()->setFixedHeight(zeilenHoehe_ + LinienBreite);
+    for (int s = 0; s < columnCount(); ++s)
+        setColumnWidth(s, spaltenBreite_ + LinienBreite);
+}
+
+void TStringGrid::SetOptions(TGridOptions options) {
+    options_ = options;
+    OptionenAnwenden();
+}
+
+void TStringGrid::OptionenAnwenden() {
+    const bool editierbar = options_ & goEditing;
+    setEditTriggers(editierbar ? QAbstractItemView::DoubleClicked |
+                                     QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed
+                               : QAbstractItemView::NoEditTriggers);
+    setSelectionMode(options_ & goRangeSelect ? QAbstractItemView::ContiguousSelection
+                                              : QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(options_ & goTabs);
+    for (int z = 0; z < rowCount(); ++z)
+        for (int s = 0; s < columnCount(); ++s)
+            if (QTableWidgetItem* zelle = item(z, s))
+                zelle->setFlags(editierbar ? zelle->flags() | Qt::ItemIsEditable
+                                           : zelle->flags() & ~Qt::ItemIsEditable);
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void TStringGrid::SetFixedColor(TColor farbe) {
+    fixedColor_ = farbe;
+    horizontalHeader()->viewport()->update();
+}
+
+void TStringGrid::SetColor(TColor farbe) { HintergrundSetzen(this, farbe, QPalette::Base); }
+
+void TStringGrid::SetHint(const QString& hint) { hint_ = hint; }
+
+void TStringGrid::SetShowHint(bool zeigen) { showHint_ = zeigen; }
+
+QColor TStringGrid::LinienFarbe() const { return palette().color(QPalette::Mid); }
+
+void TStringGrid::ZelleWeiter(bool vorwaerts) {
+    const int zellen = rowCount() * columnCount();
+    if (zellen == 0)
+        return;
+    const QModelIndex jetzt = currentIndex();
+    const int nummer = jetzt.isValid() ? jetzt.row() * columnCount() + jetzt.column() : 0;
+    const int neu = (nummer + (vorwaerts ? 1 : zellen - 1)) % zellen;
+    setCurrentIndex(model()->index(neu / columnCount(), neu % columnCount()));
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    const bool editierbar = options_ & goEditing;
+    if (IstEnter(e)) {
+        // Enter belongs to the window unless this grid can be edited.
+        if (!editierbar) {
+            e->ignore();
+            return;
+        }
+        if (!MitUmschaltung(e) && currentIndex().isValid())
+            edit(currentIndex());
+        e->accept();
+        return;
+    }
+    if (IstTab(e) && (options_ & goTabs)) {
+        // With Ctrl (or Alt) held, Tab does nothing in a grid that owns Tab.
+        e->accept();
+        return;
+    }
+    if (!editierbar && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // No keyboard search: a typed character is the window's to handle.
+        e->ignore();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+bool TStringGrid::focusNextPrevChild(bool vorwaerts) {
+    if (options_ & goTabs) {
+        ZelleWeiter(vorwaerts);
+        return true;
+    }
+    return QTableWidget::focusNextPrevChild(vorwaerts);
+}
+
+bool TStringGrid::viewportEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip) {
+        if (showHint_ && !hint_.isEmpty()) {
+            const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+            QToolTip::showText(hilfe->globalPos(), hint_, this, {}, toolTipDuration());
+        }
+        return true;
+    }
+    return QTableWidget::viewportEvent(ereignis);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* ereignis) {
+    QTableWidget::focusInEvent(ereignis);
+    viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* ereignis) {
+    QTableWidget::focusOutEvent(ereignis);
+    viewport()->update();
+}
