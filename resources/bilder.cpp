@@ -39,28 +39,26 @@ void Pfeil(QPainter& maler, QPointF von, QPointF bis, double laenge = 12, double
     maler.setBrush(Qt::NoBrush);
 }
 
-// A letter with the small arrow of a vector above it; `links` and `oben`
-// are the top-left corner of the arrow.
-void VektorName(QPainter& maler, const QString& buchstabe, int links, int oben, int breite) {
+// A letter with the small arrow of a vector above it, within the box from
+// (links, oben) to (rechts, unten); the letter stands on the box's bottom.
+void VektorName(QPainter& maler, const QString& buchstabe, int links, int oben, int rechts,
+                int unten) {
     maler.setRenderHint(QPainter::Antialiasing, false);
-    Pfeil(maler, QPointF(links, oben + 2), QPointF(links + breite, oben + 2), 3, 2);
-    maler.setRenderHint(QPainter::Antialiasing, true);
+    Pfeil(maler, QPointF(links, oben + 1), QPointF(rechts + 1, oben + 1), 3, 2);
     maler.setRenderHint(QPainter::TextAntialiasing, true);
     QFont schrift(QStringLiteral("DejaVu Serif"));
     schrift.setPixelSize(15);
     maler.setFont(schrift);
-    maler.drawText(QRect(links - 2, oben + 3, breite + 6, 14),
-                   Qt::AlignHCenter | Qt::AlignBottom, buchstabe);
-    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.drawText(QPoint(links, unten + 1), buchstabe);
 }
 
 // Converts to the 16 standard colours, so that the icon has no others.
 QImage SechzehnFarben(const QImage& bild) {
     const QList<QRgb> palette = {
-        qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
-        qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
-        qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     QImage indiziert = bild.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < indiziert.height(); ++y)
         for (int x = 0; x < indiziert.width(); ++x) {
@@ -119,9 +117,9 @@ QPixmap Diagramm() {
     Pfeil(maler, Ursprung, SpitzeC);
 
     maler.setPen(Qt::black);
-    VektorName(maler, QStringLiteral("a"), 342, 168, 9);
-    VektorName(maler, QStringLiteral("b"), 193, 14, 10);
-    VektorName(maler, QStringLiteral("c"), 39, 47, 8);
+    VektorName(maler, QStringLiteral("a"), 342, 172, 350, 183);
+    VektorName(maler, QStringLiteral("b"), 193, 14, 204, 31);
+    VektorName(maler, QStringLiteral("c"), 39, 51, 47, 62);
 
     maler.setRenderHint(QPainter::TextAntialiasing, true);
     QFont h(QStringLiteral("DejaVu Serif"));

@@ -1,5 +1,7 @@
 #include "anwendung.h"
 
+#include "bilder.h"
+#include "werkzeug/stil.h"
 #include "zahltext.h"
 
 #include <QApplication>
@@ -103,7 +105,9 @@ QString DezimaltrennerDesSystems() {
 
 void AnwendungEinrichten(QApplication& app) {
     TitelSpeicher() = Anwendungstitel(QCoreApplication::applicationFilePath());
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The style belongs to the application: tooltips ask it for their delay.
+    QApplication::setStyle(new TStil);
+    QApplication::setWindowIcon(Programmsymbol());
     DezimaltrennerUebernehmen();
     app.installEventFilter(new TEinstellungsBeobachter(&app));
 }

@@ -26,8 +26,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         control->setObjectName(QString::fromLatin1(text));
     };
     const QFont fett16 = Schrift(Schriftart, -16, true);
-    const auto beschriftung = [&](TPanel* panel, const char* objekt, const QString& caption,
-                                  int l, int t, int w, int h, TBevelCut aussen) {
+    const auto beschriftung = [&](TPanel* panel, const char* objekt, const QString& caption, int l,
+                                  int t, int w, int h, TBevelCut aussen) {
         name(panel, objekt);
         Platzieren(panel, l, t, w, h);
         panel->SetCaption(caption);
@@ -97,8 +97,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Edit_r->setGeometry(Edit_r->x(), Edit_r->y(), Skaliert(89), Edit_r->height());
 
     Vektor_c_txt = new TStringGrid(GroupBox_Eingaben);
-    gitter(Vektor_c_txt, "Vektor_c_txt", QStringLiteral("Vektor c"), 192, 32, 82, 107, eingabe,
-           80);
+    gitter(Vektor_c_txt, "Vektor_c_txt", QStringLiteral("Vektor c"), 192, 32, 82, 107, eingabe, 80);
     Vektor_c_txt->SetColor(clWindow);
 
     BitBtn_Berechne = new TBitBtn(GroupBox_Eingaben);
@@ -135,11 +134,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     gitter(Vektor_r_mal_a_txt, "Vektor_r_mal_a_txt", QStringLiteral("r * a"), 640, 32, 67, 105,
            linien | goRangeSelect, 64);
     Vektor_a_kreuz_b_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_a_kreuz_b_txt, "Vektor_a_kreuz_b_txt", QStringLiteral("a x b"), 760, 32, 67,
-           105, linien | goRangeSelect, 64);
+    gitter(Vektor_a_kreuz_b_txt, "Vektor_a_kreuz_b_txt", QStringLiteral("a x b"), 760, 32, 67, 105,
+           linien | goRangeSelect, 64);
     Vektor_b_minus_a_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_b_minus_a_txt, "Vektor_b_minus_a_txt", QStringLiteral("b - a"), 520, 32, 67,
-           105, linien | goRangeSelect, 64);
+    gitter(Vektor_b_minus_a_txt, "Vektor_b_minus_a_txt", QStringLiteral("b - a"), 520, 32, 67, 105,
+           linien | goRangeSelect, 64);
     Panel_Betrag_b = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Betrag_b, "Panel_Betrag_b", QStringLiteral("| b |"), 160, 24, 57, 25,
                  bvRaised);
@@ -155,8 +154,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
                  QStringLiteral("A-Parallelogramm"), 176, 88, 129, 25, bvRaised);
     Panel_Parallelogramflaeche->setFont(Schrift(Schriftart, -13, true));
     Edit_A_Parallelogramm = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"),
-            192, 112);
+    ausgabe(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"), 192,
+            112);
     Panel_Spat = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Spat, "Panel_Spat", QStringLiteral("V-Spat (a,b,c)"), 168, 152, 137, 25,
                  bvRaised);
@@ -171,11 +170,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 
     // The tab order: the inputs, then the outputs, then the close button.
     const QList<QWidget*> tabFolge = {
-        Vektor_a_txt,         Vektor_b_txt,         Edit_r,          Vektor_c_txt,
-        BitBtn_Berechne,      Vektor_a_plus_b_txt,  Edit_Betrag_a,   Edit_Winkel,
-        Edit_SkalarProd,      Vektor_r_mal_a_txt,   Vektor_a_kreuz_b_txt,
-        Vektor_b_minus_a_txt, Edit_Betrag_b,        Edit_Hoehe_ha,   Edit_A_Parallelogramm,
-        Edit_V_Spat,          BitBtn_Ende};
+        Vektor_a_txt,       Vektor_b_txt,         Edit_r,
+        Vektor_c_txt,       BitBtn_Berechne,      Vektor_a_plus_b_txt,
+        Edit_Betrag_a,      Edit_Winkel,          Edit_SkalarProd,
+        Vektor_r_mal_a_txt, Vektor_a_kreuz_b_txt, Vektor_b_minus_a_txt,
+        Edit_Betrag_b,      Edit_Hoehe_ha,        Edit_A_Parallelogramm,
+        Edit_V_Spat,        BitBtn_Ende};
     for (qsizetype i = 1; i < tabFolge.size(); ++i)
         setTabOrder(tabFolge[i - 1], tabFolge[i]);
     Vektor_a_txt->setFocus();

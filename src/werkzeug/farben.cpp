@@ -23,7 +23,9 @@ QColor Farbe(TColor farbe, const QPalette& palette) {
     return {};
 }
 
-QColor Farbe(TColor farbe) { return Farbe(farbe, QApplication::palette()); }
+QColor Farbe(TColor farbe) {
+    return Farbe(farbe, QApplication::palette());
+}
 
 void HintergrundSetzen(QWidget* widget, TColor farbe, QPalette::ColorRole rolle) {
     QPalette palette = widget->palette();

@@ -39,7 +39,8 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm::SetClientSize(int breite, int hoehe) {
-    client_->setFixedSize(breite, hoehe);
+    // The window keeps its size on every screen; its content scales.
+    client_->setFixedSize(Skaliert(breite), Skaliert(hoehe));
     resize(breite, hoehe);
 }
 

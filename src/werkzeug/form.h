@@ -18,7 +18,8 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // The client area, where the controls live, and its size.
+    // The client area, where the controls live, and its size in design
+    // pixels; the window takes that size unscaled, the content scaled.
     QWidget* Client() const { return client_; }
     void SetClientSize(int breite, int hoehe);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -28,7 +28,9 @@ void TPanel::SetBevelWidth(int breite) {
     update();
 }
 
-void TPanel::SetColor(TColor farbe) { HintergrundSetzen(this, farbe, QPalette::Window); }
+void TPanel::SetColor(TColor farbe) {
+    HintergrundSetzen(this, farbe, QPalette::Window);
+}
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter maler(this);

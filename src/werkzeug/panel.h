@@ -35,5 +35,4 @@ private:
 
 // Draws a bevel of the given width just inside `rechteck` and returns the
 // rectangle that remains inside it.
-QRect Schraege(QPainter& maler, QRect rechteck, TBevelCut art, int breite,
-               const QPalette& palette);
+QRect Schraege(QPainter& maler, QRect rechteck, TBevelCut art, int breite, const QPalette& palette);

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 

@@ -19,9 +19,13 @@ bool MitUmschaltung(const QKeyEvent* e) {
     return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
-bool IstEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool IstEnter(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
-bool IstTab(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab; }
+bool IstTab(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+}
 
 // Draws a cell's text and the lines at its right and bottom edge.
 void ZelleZeichnen(QPainter& maler, const QRect& zelle, const QString& text, const QFont& schrift,
@@ -105,9 +109,8 @@ public:
         editor->setTextMargins(0, TextAbstand - 1, 0, 0);
         // Every keystroke becomes the cell's text at once, so that whatever
         // reads the cell sees what has been typed so far.
-        connect(editor, &QLineEdit::textEdited, this, [this, index](const QString& text) {
-            grid_->model()->setData(index, text);
-        });
+        connect(editor, &QLineEdit::textEdited, this,
+                [this, index](const QString& text) { grid_->model()->setData(index, text); });
         return editor;
     }
 
@@ -210,7 +213,9 @@ void TStringGrid::SetRowCount(int anzahl) {
         setCurrentIndex(model()->index(0, 0));
 }
 
-void TStringGrid::SetFixedCols(int anzahl) { Q_ASSERT(anzahl == 0); }
+void TStringGrid::SetFixedCols(int anzahl) {
+    Q_ASSERT(anzahl == 0);
+}
 
 void TStringGrid::SetFixedRows(int anzahl) {
     Q_ASSERT(anzahl == 0 || anzahl == 1);
@@ -248,10 +253,10 @@ void TStringGrid::SetOptions(TGridOptions options) {
 
 void TStringGrid::OptionenAnwenden() {
     const bool editierbar = options_ & goEditing;
-    setEditTriggers(editierbar ? QAbstractItemView::DoubleClicked |
-                                     QAbstractItemView::EditKeyPressed |
-                                     QAbstractItemView::AnyKeyPressed
-                               : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(editierbar
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
     setSelectionMode(options_ & goRangeSelect ? QAbstractItemView::ContiguousSelection
                                               : QAbstractItemView::SingleSelection);
     setTabKeyNavigation(options_ & goTabs);
@@ -269,13 +274,21 @@ void TStringGrid::SetFixedColor(TColor farbe) {
     horizontalHeader()->viewport()->update();
 }
 
-void TStringGrid::SetColor(TColor farbe) { HintergrundSetzen(this, farbe, QPalette::Base); }
+void TStringGrid::SetColor(TColor farbe) {
+    HintergrundSetzen(this, farbe, QPalette::Base);
+}
 
-void TStringGrid::SetHint(const QString& hint) { hint_ = hint; }
+void TStringGrid::SetHint(const QString& hint) {
+    hint_ = hint;
+}
 
-void TStringGrid::SetShowHint(bool zeigen) { showHint_ = zeigen; }
+void TStringGrid::SetShowHint(bool zeigen) {
+    showHint_ = zeigen;
+}
 
-QColor TStringGrid::LinienFarbe() const { return palette().color(QPalette::Mid); }
+QColor TStringGrid::LinienFarbe() const {
+    return palette().color(QPalette::Mid);
+}
 
 void TStringGrid::ZelleWeiter(bool vorwaerts) {
     const int zellen = rowCount() * columnCount();
@@ -311,7 +324,12 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
         e->ignore();
         return;
     }
+    const bool vorher = EditorOffen();
     QTableWidget::keyPressEvent(e);
+    // A character that opened the editor has been typed into it; Qt marks it
+    // ignored all the same, and the window must not take it for a mnemonic.
+    if (!vorher && EditorOffen())
+        e->accept();
 }
 
 bool TStringGrid::focusNextPrevChild(bool vorwaerts) {

@@ -103,8 +103,12 @@ class XSitzung:
         return wert.decode("latin-1") if isinstance(wert, bytes) else wert
 
     def warte_auf_fenster(self, titel, sekunden=20.0):
-        return warten(lambda: self.fenster_mit_titel(titel), sekunden,
-                      f"ein Fenster »{titel}«")
+        """Waits for the window and gives it the keyboard focus, as a window
+        manager does with a newly mapped window."""
+        w = warten(lambda: self.fenster_mit_titel(titel), sekunden, f"ein Fenster »{titel}«")
+        w.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+        return w
 
     def geometrie(self, w):
         """Left, top, width and height of the window's client area on the screen."""

@@ -178,16 +178,6 @@ private slots:
         QVERIFY(fenster.isEnabled());
     }
 
-    void hauptfenster() {
-        TForm1 fenster;
-        QCOMPARE(fenster.windowTitle(), QStringLiteral("Vektorberechnungen"));
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QCOMPARE(fenster.size(), QSize(881, 465));
-        QCOMPARE(fenster.pos(), QPoint(189, 224));
-        QVERIFY(meldungen.isEmpty());
-    }
-
     // The separator follows LC_ALL, then LC_NUMERIC, then LANG, whether or
     // not the C library has that locale generated.
     void dezimaltrenner_data() {

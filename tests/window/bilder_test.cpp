@@ -1,0 +1,126 @@
+// The pictures drawn in code: their sizes, colours, and the strokes of the
+// diagram where the window's description puts them.
+#include "bilder.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+bool Schwarz(QRgb p) {
+    return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+bool Weiss(QRgb p) {
+    return p == qRgb(255, 255, 255);
+}
+bool Grau(QRgb p) {
+    return !Schwarz(p) && !Weiss(p) && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+}
+
+// Whether any pixel in the rectangle passes the test.
+template <class F> bool Irgendwo(const QImage& bild, QRect r, F test) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (test(bild.pixel(x, y)))
+                return true;
+    return false;
+}
+
+// Black pixels near each point of the line from a to b, and the share of
+// points that have one (1 for a solid line, clearly less for a dashed one).
+double Deckung(const QImage& bild, QPointF a, QPointF b) {
+    int getroffen = 0, punkte = 0;
+    const int n = static_cast<int>(std::hypot(b.x() - a.x(), b.y() - a.y()));
+    for (int i = 4; i < n - 14; ++i, ++punkte) {
+        const QPointF p = a + (b - a) * (double(i) / n);
+        getroffen += Irgendwo(bild, QRect(qRound(p.x()) - 1, qRound(p.y()) - 1, 3, 3), Schwarz);
+    }
+    return double(getroffen) / punkte;
+}
+
+} // namespace
+
+class BilderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void diagramm() {
+        const QImage bild = Diagramm().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild.size(), QSize(546, 200));
+        QVERIFY(Weiss(bild.pixel(0, 0)) && Weiss(bild.pixel(545, 199)));
+        const QPointF o(88, 191);
+        // The arrows a, b and c, solid, with their heads at their tips.
+        QCOMPARE(Deckung(bild, o, {384, 191}), 1.0);
+        QCOMPARE(Deckung(bild, o, {236, 6}), 1.0);
+        QCOMPARE(Deckung(bild, o, {13, 43}), 1.0);
+        for (QPoint spitze : {QPoint(382, 191), QPoint(235, 8), QPoint(15, 45)})
+            QVERIFY(Irgendwo(bild, QRect(spitze - QPoint(2, 2), QSize(5, 5)), Schwarz));
+        // The dashed sides of the parallelogram and the dashed height.
+        for (auto [von, bis] : {std::pair{QPointF(236, 6), QPointF(533, 6)},
+                                std::pair{QPointF(533, 6), QPointF(384, 191)},
+                                std::pair{QPointF(236, 6), QPointF(236, 191)}}) {
+            const double d = Deckung(bild, von, bis);
+            QVERIFY2(d > 0.4 && d < 0.9, qPrintable(QString::number(d)));
+        }
+        // Grey-smoothed letters: a, b, c, the h with its index and the alpha.
+        for (QRect feld : {QRect(340, 170, 12, 15), QRect(191, 12, 16, 21), QRect(37, 49, 12, 15),
+                           QRect(239, 105, 24, 27), QRect(115, 168, 13, 16)}) {
+            QVERIFY(Irgendwo(bild, feld, Schwarz));
+            QVERIFY(Irgendwo(bild, feld, Grau));
+        }
+        // The right-angle mark: a quarter arc of radius 37 left of the foot.
+        const QPointF fuss(236, 191);
+        int aufBogen = 0;
+        for (int grad = 100; grad < 170; grad += 5) {
+            const double w = grad * M_PI / 180;
+            const QPoint p(qRound(fuss.x() + 37 * std::cos(w)),
+                           qRound(fuss.y() - 37 * std::sin(w)));
+            aufBogen += Irgendwo(bild, QRect(p - QPoint(1, 1), QSize(3, 3)), Schwarz);
+        }
+        QVERIFY(aufBogen >= 7);
+        QVERIFY(!Irgendwo(bild, QRect(250, 160, 30, 25), Schwarz));
+    }
+
+    void glyphen() {
+        for (const QPixmap& glyph : {GlyphOK(), GlyphSchliessen()}) {
+            QCOMPARE(glyph.size(), QSize(18, 18));
+            const QImage farbig = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage grau = GlyphGrau(glyph).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(grau.size(), QSize(18, 18));
+            bool gruen = false, sichtbar = false;
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 18; ++x) {
+                    const QRgb p = farbig.pixel(x, y);
+                    gruen |= qAlpha(p) > 128 && qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60;
+                    const QRgb g = grau.pixel(x, y);
+                    if (qAlpha(g) > 0) {
+                        sichtbar = true;
+                        QCOMPARE(qRed(g), qGreen(g));
+                        QCOMPARE(qGreen(g), qBlue(g));
+                    }
+                }
+            QVERIFY(gruen);
+            QVERIFY(sichtbar);
+        }
+    }
+
+    void symbol() {
+        const QImage bild = Programmsymbol().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(bild.size(), QSize(32, 32));
+        QSet<QRgb> farben;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (qAlpha(bild.pixel(x, y)) == 255)
+                    farben.insert(bild.pixel(x, y));
+        QVERIFY(farben.size() <= 16);
+        for (QRgb f : {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(128, 128, 128)})
+            QVERIFY2(farben.contains(f), qPrintable(QString::number(f, 16)));
+    }
+};
+
+QTEST_MAIN(BilderTest)
+#include "bilder_test.moc"
