@@ -2,14 +2,58 @@
 
 #include "anwendung.h"
 #include "bilder.h"
+#include "zahltext.h"
 
 #include <QApplication>
+
+#include <cmath>
 
 namespace {
 
 const QString Schriftart = QStringLiteral("MS Sans Serif");
 
+// The inputs and the last results, kept for the whole run. Every
+// calculation reads its inputs afresh and overwrites all of them.
+struct TRechnung {
+    TVektor a, b, c;
+    double r = 0;
+    double SkalarProdukt = 0, Winkel = 0, BetragA = 0, BetragB = 0;
+    TVektor Summe, Differenz, Kreuzprodukt, Vielfaches;
+};
+TRechnung Rechnung;
+
+QString Text(double x) { return QString::fromStdString(Zahltext(x)); }
+
+double Wert(const QString& text) { return ZuDouble(Zahlwert(text.toStdString())); }
+
 } // namespace
+
+void GridEinrichten(TStringGrid* grid, bool editable) {
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(1);
+    grid->SetFixedColor(clBtnFace);
+    grid->SetColCount(1);
+    grid->SetRowCount(4);
+    grid->SetHeight(107);
+    grid->SetDefaultRowHeight(25);
+    grid->SetWidth(78);
+    grid->SetDefaultColWidth(76);
+    const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+    grid->SetOptions(editable ? linien | goRangeSelect | goEditing | goTabs : linien);
+}
+
+void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header) {
+    grid->SetCells(0, 0, header);
+    grid->SetCells(0, 1, Text(v.x));
+    grid->SetCells(0, 2, Text(v.y));
+    grid->SetCells(0, 3, Text(v.z));
+}
+
+void VektorLesen(const TStringGrid* grid, TVektor& target) {
+    target.x = Wert(grid->Cells(0, 1));
+    target.y = Wert(grid->Cells(0, 2));
+    target.z = Wert(grid->Cells(0, 3));
+}
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Form1"));
@@ -187,6 +231,52 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Geschuetzt([this] { FormCreate(this); })();
 }
 
-void TForm1::FormCreate(QObject* /*Sender*/) {}
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    GridEinrichten(Vektor_a_txt, true);
+    GridEinrichten(Vektor_b_txt, true);
+    GridEinrichten(Vektor_c_txt, true);
+    GridEinrichten(Vektor_a_plus_b_txt, false);
+    GridEinrichten(Vektor_b_minus_a_txt, false);
+    GridEinrichten(Vektor_r_mal_a_txt, false);
+    GridEinrichten(Vektor_a_kreuz_b_txt, false);
 
-void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {}
+    Rechnung.a = {3, -4, 5};
+    VektorSchreiben(Rechnung.a, Vektor_a_txt, QStringLiteral("Vektor a"));
+    Rechnung.b = {-1, 6, 2};
+    VektorSchreiben(Rechnung.b, Vektor_b_txt, QStringLiteral("Vektor b"));
+    Rechnung.c = {5, -3, 4};
+    VektorSchreiben(Rechnung.c, Vektor_c_txt, QStringLiteral("Vektor c"));
+    Rechnung.r = -1.5;
+    Edit_r->SetText(Text(Rechnung.r));
+}
+
+// Every result is written as soon as it is computed: an error ends the
+// calculation there, and what was written before it stays.
+void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
+    TRechnung& z = Rechnung;
+    VektorLesen(Vektor_a_txt, z.a);
+    VektorLesen(Vektor_b_txt, z.b);
+    VektorLesen(Vektor_c_txt, z.c);
+    z.r = Wert(Edit_r->Text());
+
+    z.SkalarProdukt = SkalarProd(z.a, z.b);
+    Edit_SkalarProd->SetText(Text(z.SkalarProdukt));
+    z.Winkel = Winkel(z.a, z.b);
+    Edit_Winkel->SetText(Text(z.Winkel) + u'°');
+    z.BetragA = Betrag(z.a);
+    Edit_Betrag_a->SetText(Text(z.BetragA));
+    z.BetragB = Betrag(z.b);
+    Edit_Betrag_b->SetText(Text(z.BetragB));
+    z.Summe = Summe(z.a, z.b);
+    VektorSchreiben(z.Summe, Vektor_a_plus_b_txt, QStringLiteral(" a + b"));
+    z.Differenz = Differenz(z.a, z.b);
+    VektorSchreiben(z.Differenz, Vektor_b_minus_a_txt, QStringLiteral(" b - a"));
+    z.Kreuzprodukt = KreuzProd(z.a, z.b);
+    VektorSchreiben(z.Kreuzprodukt, Vektor_a_kreuz_b_txt, QStringLiteral(" a x b"));
+    z.Vielfaches = MalSkalar(z.a, z.r);
+    VektorSchreiben(z.Vielfaches, Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+    Edit_Hoehe_ha->SetText(Text(Hoehe_ha(z.a, z.b)));
+    Edit_A_Parallelogramm->SetText(Text(ParallelogrammFlaeche(z.a, z.b)));
+    // The triple product is signed; the volume is its magnitude.
+    Edit_V_Spat->SetText(Text(std::fabs(SpatProd(z.a, z.b, z.c))));
+}

@@ -2,6 +2,7 @@
 // diagram upper right, the results along the bottom.
 #pragma once
 
+#include "vektor.h"
 #include "werkzeug/bitbtn.h"
 #include "werkzeug/form.h"
 #include "werkzeug/panel.h"
@@ -48,3 +49,16 @@ public:
     // The click of "Berechne !".
     void BitBtn_BerechneClick(QObject* Sender);
 };
+
+// Shapes a vector grid: a header cell above three cells for x, y and z,
+// 78 x 107 pixels with a column 76 wide. An editable grid takes typing, Tab
+// and Enter; one that is not only shows its cells.
+void GridEinrichten(TStringGrid* grid, bool editable);
+
+// Writes the header and the number texts of v.x, v.y and v.z into the grid.
+void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header);
+
+// Reads x, y and z from the grid's cells into target, each stored before the
+// next is read; a failing cell keeps its component. Raises TUngueltigeZahl
+// for a cell that holds no number, TUeberlauf for one beyond the double range.
+void VektorLesen(const TStringGrid* grid, TVektor& target);

@@ -143,6 +143,9 @@ private slots:
         // Edits take the height their font gives them: 28 at design size.
         if (qobject_cast<QLineEdit*>(w))
             erwartet.setHeight(dpi == 96 ? 28 : TEdit::HoeheFuer(w->font()));
+        // Every grid is shaped at creation to 78 x 107 plain pixels.
+        if (qobject_cast<TStringGrid*>(w))
+            erwartet.setSize(QSize(78, 107));
         QCOMPARE(w->geometry(), erwartet);
         QCOMPARE(Beschriftung(w), beschriftung);
         if (!zugaenglich.isEmpty())
@@ -205,7 +208,8 @@ private slots:
         QVERIFY(!form->BitBtn_Ende->icon().pixmap(18, 18, QIcon::Disabled).isNull());
     }
 
-    // Before the first calculation every output is blank, headers included.
+    // Before the first calculation every output is blank, headers included;
+    // the inputs hold the example.
     void ausgabenLeer() {
         for (TEdit* e :
              {form->Edit_Betrag_a, form->Edit_Betrag_b, form->Edit_SkalarProd, form->Edit_Winkel,
@@ -215,6 +219,13 @@ private slots:
                                form->Vektor_a_kreuz_b_txt, form->Vektor_r_mal_a_txt})
             for (int zeile = 0; zeile < 4; ++zeile)
                 QCOMPARE(g->Cells(0, zeile), QString());
+        const auto zellen = [](const TStringGrid* g) {
+            return QStringList{g->Cells(0, 0), g->Cells(0, 1), g->Cells(0, 2), g->Cells(0, 3)};
+        };
+        QCOMPARE(zellen(form->Vektor_a_txt), (QStringList{"Vektor a", "3", "-4", "5"}));
+        QCOMPARE(zellen(form->Vektor_b_txt), (QStringList{"Vektor b", "-1", "6", "2"}));
+        QCOMPARE(zellen(form->Vektor_c_txt), (QStringList{"Vektor c", "5", "-3", "4"}));
+        QCOMPARE(form->Edit_r->text(), QStringLiteral("-1.5"));
     }
 
     // The focus chain: inputs, outputs, the close button, and round again.
@@ -339,7 +350,8 @@ private slots:
         QSignalSpy berechnet(form->BitBtn_Berechne, &QPushButton::clicked);
         QSignalSpy beendet(form->BitBtn_Ende, &QPushButton::clicked);
         QWidget* ziel = Control(fokus);
-        ziel->setFocus(Qt::OtherFocusReason);
+        // Entered by the keyboard: an edit selects its text, so typing replaces it.
+        ziel->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), ziel);
         QTest::keyClick(ziel, static_cast<Qt::Key>(taste),
                         static_cast<Qt::KeyboardModifiers>(umschalt));
