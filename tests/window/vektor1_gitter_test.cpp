@@ -1,0 +1,249 @@
+// The vector grids: their shape, their keys, and vectors written into them
+// and read out of them.
+#include "anwendung.h"
+#include "vektor1.h"
+#include "zahltext.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+struct Taste {
+    Qt::Key taste;
+    Qt::KeyboardModifiers umschalt = Qt::NoModifier;
+};
+using Tasten = QList<Taste>;
+Q_DECLARE_METATYPE(Tasten)
+
+namespace {
+
+QStringList Zellen(const TStringGrid* g) {
+    return {g->Cells(0, 0), g->Cells(0, 1), g->Cells(0, 2), g->Cells(0, 3)};
+}
+
+// The left and top edge of the dark pixels (the text) inside a rectangle.
+QPoint TextEcke(const QImage& bild, QRect r) {
+    r &= bild.rect();
+    int links = INT_MAX, oben = INT_MAX;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(bild.pixel(x, y)) < 96) {
+                links = std::min(links, x);
+                oben = std::min(oben, y);
+            }
+    return {links, oben};
+}
+
+} // namespace
+
+class GitterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void initTestCase() {
+        AnwendungEinrichten(*qobject_cast<QApplication*>(qApp));
+        FehlerMelderSetzen([](const QString&, const QString& text) {
+            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + text));
+        });
+    }
+
+    void init() {
+        DezimaltrennerSetzen(",");
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void einrichten() {
+        const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+        for (TStringGrid* g : {form->Vektor_a_txt, form->Vektor_b_txt, form->Vektor_c_txt,
+                               form->Vektor_a_plus_b_txt, form->Vektor_b_minus_a_txt,
+                               form->Vektor_r_mal_a_txt, form->Vektor_a_kreuz_b_txt}) {
+            const bool eingabe = g->parentWidget() == form->GroupBox_Eingaben;
+            QCOMPARE(g->Options(), eingabe ? linien | goRangeSelect | goEditing | goTabs : linien);
+            QCOMPARE(g->size(), QSize(78, 107));
+            QCOMPARE(g->ColCount(), 1);
+            QCOMPARE(g->RowCount(), 4);
+            QCOMPARE(g->FixedRows(), 1);
+            QCOMPARE(g->FixedCols(), 0);
+            QCOMPARE(g->DefaultRowHeight(), 25);
+            QCOMPARE(g->DefaultColWidth(), 76);
+            QCOMPARE(g->FixedColor(), clBtnFace);
+            QCOMPARE(g->editTriggers() != QAbstractItemView::NoEditTriggers, eingabe);
+            QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
+            QCOMPARE(g->verticalScrollBar()->isVisible(), false);
+            // Header and three rows of 25 pixels and a line fill the grid.
+            QCOMPARE(g->horizontalHeader()->height(), 26);
+            const QRect letzte = g->visualRect(g->model()->index(2, 0));
+            QCOMPARE(letzte.height(), 26);
+            QVERIFY(letzte.bottom() >= g->viewport()->height() - 1);
+        }
+    }
+
+    // The header is fixed: never current, never edited.
+    void kopfzeile() {
+        TStringGrid* g = form->Vektor_a_txt;
+        g->setFocus();
+        const QPoint kopf = g->horizontalHeader()->rect().center();
+        QTest::mouseDClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, kopf);
+        QCOMPARE(g->currentRow(), 0);
+        QVERIFY(!g->EditorOffen());
+        QCOMPARE(g->Cells(0, 0), QStringLiteral("Vektor a"));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->currentRow(), 0);
+    }
+
+    // Keys typed into an editable grid: from the x cell with the editor
+    // closed, which cell is current afterwards, whether the editor is open,
+    // and what the cells hold.
+    void tasten_data() {
+        QTest::addColumn<Tasten>("tasten");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<QStringList>("zellen");
+        const QStringList start = {"Vektor a", "3", "-4", "5"};
+        const auto mit = [&](int zeile, const char* text) {
+            QStringList z = start;
+            z[zeile] = QString::fromUtf8(text);
+            return z;
+        };
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("Tab x nach y") << Tasten{{Qt::Key_Tab}} << 1 << false << start;
+        QTest::newRow("Tab z nach x")
+            << Tasten{{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Tab}} << 0 << false << start;
+        QTest::newRow("Shift+Tab x nach z") << Tasten{{Qt::Key_Backtab, shift}} << 2 << false
+                                            << start;
+        QTest::newRow("Ctrl+Tab nichts") << Tasten{{Qt::Key_Tab, ctrl}} << 0 << false << start;
+        QTest::newRow("Ctrl+Shift+Tab nichts")
+            << Tasten{{Qt::Key_Backtab, ctrl | shift}} << 0 << false << start;
+        QTest::newRow("Enter öffnet") << Tasten{{Qt::Key_Return}} << 0 << true << start;
+        QTest::newRow("Enter schließt wieder")
+            << Tasten{{Qt::Key_Return}, {Qt::Key_Return}} << 0 << false << start;
+        QTest::newRow("Ziffernblock-Enter öffnet")
+            << Tasten{{Qt::Key_Enter, Qt::KeypadModifier}} << 0 << true << start;
+        QTest::newRow("Shift+Enter nichts") << Tasten{{Qt::Key_Return, shift}} << 0 << false
+                                            << start;
+        QTest::newRow("Shift+Enter schließt nicht")
+            << Tasten{{Qt::Key_F2}, {Qt::Key_Return, shift}} << 0 << true << start;
+        QTest::newRow("F2 öffnet") << Tasten{{Qt::Key_F2}} << 0 << true << start;
+        QTest::newRow("Escape lässt offen") << Tasten{{Qt::Key_F2}, {Qt::Key_Escape}} << 0 << true
+                                            << start;
+        QTest::newRow("Tippen ersetzt") << Tasten{{Qt::Key_7}} << 0 << true << mit(1, "7");
+        QTest::newRow("Tippen und Tab")
+            << Tasten{{Qt::Key_Minus}, {Qt::Key_1}, {Qt::Key_Tab}} << 1 << false << mit(1, "-1");
+        QTest::newRow("Editor schließt mit Tab rückwärts")
+            << Tasten{{Qt::Key_Tab}, {Qt::Key_F2}, {Qt::Key_End}, {Qt::Key_0},
+                      {Qt::Key_Backtab, shift}}
+            << 0 << false << mit(2, "-40");
+        QTest::newRow("Ctrl+Tab im Editor nichts")
+            << Tasten{{Qt::Key_F2}, {Qt::Key_Tab, ctrl}} << 0 << true << start;
+        QTest::newRow("S wird getippt") << Tasten{{Qt::Key_S}} << 0 << true << mit(1, "s");
+        QTest::newRow("Pfeil abwärts") << Tasten{{Qt::Key_Down}, {Qt::Key_Down}} << 2 << false
+                                       << start;
+    }
+    void tasten() {
+        QFETCH(Tasten, tasten);
+        QFETCH(int, zeile);
+        QFETCH(bool, offen);
+        QFETCH(QStringList, zellen);
+        TStringGrid* g = form->Vektor_a_txt;
+        QCOMPARE(QApplication::focusWidget(), g);
+        for (const Taste& t : tasten)
+            QTest::keyClick(QApplication::focusWidget(), t.taste, t.umschalt);
+        QCOMPARE(g->currentRow(), zeile);
+        QCOMPARE(g->EditorOffen(), offen);
+        // What is typed is the cell's text at once, editor open or not.
+        QCOMPARE(Zellen(g), zellen);
+        QVERIFY(form->isVisible());
+    }
+
+    void ausgabegitterNimmtKeineEingabe() {
+        TStringGrid* g = form->Vektor_a_kreuz_b_txt;
+        VektorSchreiben({1, 2, 3}, g, QStringLiteral(" a x b"));
+        g->setFocus(Qt::TabFocusReason);
+        for (Qt::Key t : {Qt::Key_7, Qt::Key_F2, Qt::Key_Minus})
+            QTest::keyClick(g, t);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
+        QVERIFY(!g->EditorOffen());
+        QCOMPARE(Zellen(g), (QStringList{" a x b", "1", "2", "3"}));
+    }
+
+    // The open editor shows the text where the cell draws it.
+    void editorAnDerStelleDerZelle() {
+        TStringGrid* g = form->Vektor_b_txt;
+        g->setFocus();
+        g->setCurrentCell(1, 0);
+        const QRect zelle = g->visualRect(g->model()->index(1, 0)).adjusted(0, 0, -1, -1);
+        g->clearFocus();
+        QApplication::processEvents();
+        const QImage gemalt = g->viewport()->grab().toImage();
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->deselect();
+        editor->setReadOnly(true);
+        QApplication::processEvents();
+        const QImage offen = g->viewport()->grab().toImage();
+        const QPoint a = TextEcke(gemalt, zelle), b = TextEcke(offen, zelle);
+        QCOMPARE(b, a);
+        // Two pixels in from the cell's edges, plus the glyph's own bearing.
+        QVERIFY(a.x() - zelle.left() >= 2 && a.x() - zelle.left() <= 4);
+        QVERIFY(a.y() - zelle.top() >= 2 && a.y() - zelle.top() <= 8);
+    }
+
+    void schreibenMitKomma() {
+        VektorSchreiben({-4.5, 6, -7.5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+        QCOMPARE(Zellen(form->Vektor_r_mal_a_txt), (QStringList{" r * a", "-4,5", "6", "-7,5"}));
+        DezimaltrennerSetzen(".");
+        VektorSchreiben({-4.5, -0.0, 1e-5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+        QCOMPARE(Zellen(form->Vektor_r_mal_a_txt), (QStringList{" r * a", "-4.5", "0", "1E-5"}));
+    }
+
+    void lesen() {
+        TStringGrid* g = form->Vektor_c_txt;
+        VektorSchreiben({0.5, -1e-7, 1e300}, g, QStringLiteral("Vektor c"));
+        TVektor v;
+        VektorLesen(g, v);
+        QCOMPARE(v.x, 0.5);
+        QCOMPARE(v.y, -1e-7);
+        QCOMPARE(v.z, 1e300);
+        g->SetCells(0, 3, QStringLiteral("1E-400"));
+        VektorLesen(g, v);
+        QCOMPARE(v.z, 0.0);
+    }
+
+    // A failing cell ends the reading: the components before it are already
+    // replaced, the failing one and those after keep their old values.
+    void lesenScheitertInDerDrittenZelle() {
+        TStringGrid* g = form->Vektor_a_txt;
+        g->SetCells(0, 1, QStringLiteral("1"));
+        g->SetCells(0, 2, QStringLiteral("2,5"));
+        g->SetCells(0, 3, QStringLiteral(" 3.5"));
+        TVektor v{7, 8, 9};
+        try {
+            VektorLesen(g, v);
+            QFAIL("read");
+        } catch (const TUngueltigeZahl& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("' 3.5' ist kein gültiger Fließkommawert"));
+        }
+        QCOMPARE(v, (TVektor{1, 2.5, 9}));
+
+        g->SetCells(0, 1, QStringLiteral("1E400"));
+        QVERIFY_THROWS_EXCEPTION(TUeberlauf, VektorLesen(g, v));
+        QCOMPARE(v, (TVektor{1, 2.5, 9}));
+    }
+};
+
+QTEST_MAIN(GitterTest)
+#include "vektor1_gitter_test.moc"
