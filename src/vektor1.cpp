@@ -22,9 +22,13 @@ struct TRechnung {
 };
 TRechnung Rechnung;
 
-QString Text(double x) { return QString::fromStdString(Zahltext(x)); }
+QString Text(double x) {
+    return QString::fromStdString(Zahltext(x));
+}
 
-double Wert(const QString& text) { return ZuDouble(Zahlwert(text.toStdString())); }
+double Wert(const QString& text) {
+    return ZuDouble(Zahlwert(text.toStdString()));
+}
 
 } // namespace
 

@@ -30,9 +30,9 @@ TZiffern Ziffern(double x) {
     // to_chars gives the exact value rounded to 18 digits, ties to even:
     // "d.ddddddddddddddddde-XX".
     std::array<char, 64> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(),
-                                              std::fabs(x), std::chars_format::scientific,
-                                              Zwischenstellen - 1);
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(x),
+                      std::chars_format::scientific, Zwischenstellen - 1);
     const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
     const std::size_t e = text.find('e');
     std::string ziffern;
@@ -108,7 +108,9 @@ TErweitert Skalieren(TErweitert wert, std::size_t m, bool dividieren) {
 
 } // namespace
 
-const std::string& Dezimaltrenner() noexcept { return AktuellerTrenner(); }
+const std::string& Dezimaltrenner() noexcept {
+    return AktuellerTrenner();
+}
 
 void DezimaltrennerSetzen(std::string trenner) {
     AktuellerTrenner() = trenner.empty() ? std::string(".") : std::move(trenner);

@@ -19,7 +19,9 @@ void DezimaltrennerSetzen(std::string trenner);
 // ("1,5E20", "1E-5"); no thousands separator; zero of either sign is "0".
 // Never fails.
 std::string Zahltext(double x, std::string_view trenner);
-inline std::string Zahltext(double x) { return Zahltext(x, Dezimaltrenner()); }
+inline std::string Zahltext(double x) {
+    return Zahltext(x, Dezimaltrenner());
+}
 
 // The value of a number text: blanks, an optional sign, digits with an
 // optional separator and more digits, an optional exponent ("E" or "e", a
@@ -28,4 +30,6 @@ inline std::string Zahltext(double x) { return Zahltext(x, Dezimaltrenner()); }
 // the whole text, for anything else and for a value beyond the
 // double-extended range. Takes time linear in the text's length.
 TErweitert Zahlwert(std::string_view text, std::string_view trenner);
-inline TErweitert Zahlwert(std::string_view text) { return Zahlwert(text, Dezimaltrenner()); }
+inline TErweitert Zahlwert(std::string_view text) {
+    return Zahlwert(text, Dezimaltrenner());
+}

@@ -10,6 +10,8 @@
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* parent);
 

@@ -9,6 +9,8 @@
 
 // A frame with a caption around a group of controls, filled with its colour.
 class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit TGroupBox(QWidget* parent);
     void SetCaption(const QString& caption) { setTitle(caption); }
@@ -18,6 +20,8 @@ public:
 // A single-line edit with a single border. Entered with the keyboard, it
 // selects its whole text.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
@@ -29,6 +33,8 @@ public:
 
 // Shows a picture unscaled at its top-left corner; the rest stays transparent.
 class TImage : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent);
     void SetPicture(const QPixmap& bild) { setPixmap(bild); }

@@ -65,9 +65,9 @@ private slots:
 
     void einrichten() {
         const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
-        for (TStringGrid* g : {form->Vektor_a_txt, form->Vektor_b_txt, form->Vektor_c_txt,
-                               form->Vektor_a_plus_b_txt, form->Vektor_b_minus_a_txt,
-                               form->Vektor_r_mal_a_txt, form->Vektor_a_kreuz_b_txt}) {
+        for (TStringGrid* g :
+             {form->Vektor_a_txt, form->Vektor_b_txt, form->Vektor_c_txt, form->Vektor_a_plus_b_txt,
+              form->Vektor_b_minus_a_txt, form->Vektor_r_mal_a_txt, form->Vektor_a_kreuz_b_txt}) {
             const bool eingabe = g->parentWidget() == form->GroupBox_Eingaben;
             QCOMPARE(g->Options(), eingabe ? linien | goRangeSelect | goEditing | goTabs : linien);
             QCOMPARE(g->size(), QSize(78, 107));
@@ -120,8 +120,8 @@ private slots:
         QTest::newRow("Tab x nach y") << Tasten{{Qt::Key_Tab}} << 1 << false << start;
         QTest::newRow("Tab z nach x")
             << Tasten{{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Tab}} << 0 << false << start;
-        QTest::newRow("Shift+Tab x nach z") << Tasten{{Qt::Key_Backtab, shift}} << 2 << false
-                                            << start;
+        QTest::newRow("Shift+Tab x nach z")
+            << Tasten{{Qt::Key_Backtab, shift}} << 2 << false << start;
         QTest::newRow("Ctrl+Tab nichts") << Tasten{{Qt::Key_Tab, ctrl}} << 0 << false << start;
         QTest::newRow("Ctrl+Shift+Tab nichts")
             << Tasten{{Qt::Key_Backtab, ctrl | shift}} << 0 << false << start;
@@ -130,25 +130,27 @@ private slots:
             << Tasten{{Qt::Key_Return}, {Qt::Key_Return}} << 0 << false << start;
         QTest::newRow("Ziffernblock-Enter öffnet")
             << Tasten{{Qt::Key_Enter, Qt::KeypadModifier}} << 0 << true << start;
-        QTest::newRow("Shift+Enter nichts") << Tasten{{Qt::Key_Return, shift}} << 0 << false
-                                            << start;
+        QTest::newRow("Shift+Enter nichts")
+            << Tasten{{Qt::Key_Return, shift}} << 0 << false << start;
         QTest::newRow("Shift+Enter schließt nicht")
             << Tasten{{Qt::Key_F2}, {Qt::Key_Return, shift}} << 0 << true << start;
         QTest::newRow("F2 öffnet") << Tasten{{Qt::Key_F2}} << 0 << true << start;
-        QTest::newRow("Escape lässt offen") << Tasten{{Qt::Key_F2}, {Qt::Key_Escape}} << 0 << true
-                                            << start;
+        QTest::newRow("Escape lässt offen")
+            << Tasten{{Qt::Key_F2}, {Qt::Key_Escape}} << 0 << true << start;
         QTest::newRow("Tippen ersetzt") << Tasten{{Qt::Key_7}} << 0 << true << mit(1, "7");
         QTest::newRow("Tippen und Tab")
             << Tasten{{Qt::Key_Minus}, {Qt::Key_1}, {Qt::Key_Tab}} << 1 << false << mit(1, "-1");
-        QTest::newRow("Editor schließt mit Tab rückwärts")
-            << Tasten{{Qt::Key_Tab}, {Qt::Key_F2}, {Qt::Key_End}, {Qt::Key_0},
-                      {Qt::Key_Backtab, shift}}
-            << 0 << false << mit(2, "-40");
+        QTest::newRow("Editor schließt mit Tab rückwärts") << Tasten{{Qt::Key_Tab},
+                                                                     {Qt::Key_F2},
+                                                                     {Qt::Key_End},
+                                                                     {Qt::Key_0},
+                                                                     {Qt::Key_Backtab, shift}}
+                                                           << 0 << false << mit(2, "-40");
         QTest::newRow("Ctrl+Tab im Editor nichts")
             << Tasten{{Qt::Key_F2}, {Qt::Key_Tab, ctrl}} << 0 << true << start;
         QTest::newRow("S wird getippt") << Tasten{{Qt::Key_S}} << 0 << true << mit(1, "s");
-        QTest::newRow("Pfeil abwärts") << Tasten{{Qt::Key_Down}, {Qt::Key_Down}} << 2 << false
-                                       << start;
+        QTest::newRow("Pfeil abwärts")
+            << Tasten{{Qt::Key_Down}, {Qt::Key_Down}} << 2 << false << start;
     }
     void tasten() {
         QFETCH(Tasten, tasten);
@@ -172,7 +174,8 @@ private slots:
         g->setFocus(Qt::TabFocusReason);
         for (Qt::Key t : {Qt::Key_7, Qt::Key_F2, Qt::Key_Minus})
             QTest::keyClick(g, t);
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
+                           g->visualRect(g->model()->index(1, 0)).center());
         QVERIFY(!g->EditorOffen());
         QCOMPARE(Zellen(g), (QStringList{" a x b", "1", "2", "3"}));
     }
