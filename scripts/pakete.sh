@@ -5,7 +5,9 @@ set -euo pipefail
 
 PAKETE=(
     # build
-    cmake ninja-build g++ clang-format
+    cmake ninja-build g++ clang-format python3
+    # the fuzz target
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev libgtest-dev
     # the window's font
     fonts-dejavu-core fonts-dejavu-extra

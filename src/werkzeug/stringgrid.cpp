@@ -203,6 +203,10 @@ void TStringGrid::SetCells(int spalte, int zeile, const QString& text) {
 
 void TStringGrid::SetColCount(int anzahl) {
     setColumnCount(anzahl);
+    // An empty header cell, not Qt's column number, also for screen readers.
+    for (int s = 0; s < anzahl; ++s)
+        if (!horizontalHeaderItem(s))
+            setHorizontalHeaderItem(s, new QTableWidgetItem);
     ZeilenmassAnwenden();
 }
 

@@ -30,8 +30,9 @@ def warten(bedingung, sekunden=15.0, was="die Bedingung"):
 class XSitzung:
     """Xvfb on a free display number; closed with the `with` block."""
 
-    def __init__(self, breite=1280, hoehe=1024):
+    def __init__(self, breite=1280, hoehe=1024, barrierefrei=False):
         self.breite, self.hoehe = breite, hoehe
+        self.barrierefrei = barrierefrei
         self.prozesse = []
 
     def __enter__(self):
@@ -55,7 +56,50 @@ class XSitzung:
         for name in ("XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY", "QT_STYLE_OVERRIDE"):
             self.umgebung.pop(name, None)
         self.x = display.Display(self.anzeige)
+        if self.barrierefrei:
+            self._barrierefreiheit_starten()
         return self
+
+    def _barrierefreiheit_starten(self):
+        """A D-Bus session with the accessibility bus, as a desktop with a
+        screen reader has; programs started later announce their controls."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.prozesse.append(bus)
+        adresse = bus.stdout.readline().strip()
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        self.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        self.prozesse.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.umgebung,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+    def zugaenglich(self, programm, sekunden=15.0):
+        """The accessible tree of the started program (its Popen) as a screen
+        reader sees it: a list of (role, name, text) for every node."""
+        import pyatspi
+
+        def knoten():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == programm.pid:
+                    liste = []
+                    self._sammeln(app, liste)
+                    return liste
+            return None
+        return warten(knoten, sekunden, "das Programm im Baum der Barrierefreiheit")
+
+    def _sammeln(self, knoten, liste):
+        try:
+            text = ""
+            try:
+                text = knoten.queryText().getText(0, -1)
+            except NotImplementedError:
+                pass
+            liste.append((knoten.getRoleName(), knoten.name, text))
+            for kind in knoten:
+                self._sammeln(kind, liste)
+        except Exception:
+            pass
 
     def __exit__(self, *fehler):
         for p in reversed(self.prozesse):
@@ -136,3 +180,17 @@ class XSitzung:
         subprocess.run(["import", "-display", self.anzeige, *ziel, datei], check=True,
                        timeout=30)
         return datei
+
+
+def zwischenablage(sitzung, sekunden=10.0):
+    """The text on the clipboard, as another program pastes it."""
+    def lesen():
+        r = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=sitzung.umgebung,
+                           capture_output=True, timeout=10)
+        return r.stdout.decode("utf-8") if r.returncode == 0 else None
+    return warten(lesen, sekunden, "Text in der Zwischenablage")
+
+
+def zwischenablage_leeren(sitzung):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
+                   env=sitzung.umgebung, timeout=10, check=True)
