@@ -3,8 +3,12 @@
 
 #include <QPixmap>
 
-// The diagram of the quantities: 546 x 200, black lines on white.
+// The diagram of the quantities: 546 x 200, black lines on white with
+// grey-smoothed lettering, as drawn by DiagrammZeichnen when the program
+// was built.
 QPixmap Diagramm();
+// Draws the diagram; the build runs it and stores the pixels in the program.
+QImage DiagrammZeichnen();
 
 // The button glyphs, 18 x 18 on a transparent ground: a green tick, and an
 // open door under an exit sign.

@@ -85,6 +85,12 @@ private slots:
         QVERIFY(!Irgendwo(bild, QRect(250, 160, 30, 25), Schwarz));
     }
 
+    // The picture stored at build time is what the drawing code draws.
+    void diagrammGespeichertWieGezeichnet() {
+        QCOMPARE(Diagramm().toImage().convertToFormat(QImage::Format_RGB888),
+                 DiagrammZeichnen().convertToFormat(QImage::Format_RGB888));
+    }
+
     void glyphen() {
         for (const QPixmap& glyph : {GlyphOK(), GlyphSchliessen()}) {
             QCOMPARE(glyph.size(), QSize(18, 18));

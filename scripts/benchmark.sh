@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle CPU of the program beside a bare Qt window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/pakete.sh
+cmake --preset default >/dev/null
+cmake --build --preset default
+/usr/bin/python3 scripts/benchmark.py build/default/src/vektorberechnungen \
+    build/default/bench/leerfenster
