@@ -1,7 +1,8 @@
 // The yardstick for the program's start-up: a bare Qt Widgets window with
-// the same kinds and numbers of widgets, placed the same way, doing nothing.
-// Built for the benchmark only; not shipped.
+// the same kinds and numbers of widgets, placed the same way and in the same
+// fonts, doing nothing else. Built for the benchmark only; not shipped.
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
+    QFont schrift(QStringLiteral("DejaVu Sans Condensed"));
+    schrift.setPixelSize(11);
+    fenster.setFont(schrift);
+    QFont fett = schrift;
+    fett.setPixelSize(16);
+    fett.setBold(true);
     auto* bereich = new QScrollArea(&fenster);
     bereich->setFrameShape(QFrame::NoFrame);
     auto* inhalt = new QWidget;
@@ -36,6 +43,8 @@ int main(int argc, char* argv[]) {
     eingaben->setGeometry(16, 8, 289, 233);
     auto* ausgaben = new QGroupBox(QStringLiteral("Ausgaben"), inhalt);
     ausgaben->setGeometry(16, 248, 865, 217);
+    eingaben->setFont(fett);
+    ausgaben->setFont(fett);
 
     for (int i = 0; i < 9; ++i)
         (new QLabel(QStringLiteral("Label"), i == 0 ? eingaben : ausgaben))

@@ -73,20 +73,25 @@ def messen(s, programm, titel, ruhe):
 
 def main():
     programm, leer = sys.argv[1], sys.argv[2]
-    laeufe = int(os.environ.get("LAEUFE", "7"))
+    laeufe = int(os.environ.get("LAEUFE", "15"))
     ruhe = float(os.environ.get("RUHE_SEKUNDEN", "2"))
     ergebnisse = {"programm": [], "leer": []}
     with XSitzung() as s:
         s.x.damage_query_version()
-        for _ in range(laeufe):
-            ergebnisse["programm"].append(messen(s, programm, "Vektorberechnungen", ruhe))
-            ergebnisse["leer"].append(messen(s, leer, "Leerfenster", ruhe))
+        # One run of each first, so that both start from a warm file cache.
+        messen(s, programm, "Vektorberechnungen", 0.1)
+        messen(s, leer, "Leerfenster", 0.1)
+        for i in range(laeufe):
+            paar = [("programm", programm, "Vektorberechnungen"), ("leer", leer, "Leerfenster")]
+            # Alternating who goes first cancels a drift within a pair.
+            for wer, datei, titel in paar if i % 2 == 0 else reversed(paar):
+                ergebnisse[wer].append(messen(s, datei, titel, ruhe))
 
     def median(wer, i):
         return statistics.median(r[i] for r in ergebnisse[wer])
 
     zeilen = [
-        f"{laeufe} interleaved runs each, medians",
+        f"{laeufe} interleaved runs each after a warm-up, medians",
         f"{'':28}{'program':>12}{'bare window':>14}{'ratio':>8}",
     ]
     for i, (name, einheit, faktor) in enumerate([

@@ -1,5 +1,5 @@
 """Starts the program on a virtual display, saves a screenshot of its window
-and closes it again."""
+and closes it again. With --berechnen it first clicks "Berechne !"."""
 
 import os
 import sys
@@ -7,10 +7,15 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 from xsitzung import XSitzung, warten  # noqa: E402
 
-programm, bild = sys.argv[1], sys.argv[2]
+berechnen = "--berechnen" in sys.argv
+programm, bild = [a for a in sys.argv[1:] if a != "--berechnen"]
 with XSitzung() as s:
     p = s.starten(os.path.abspath(programm))
     fenster = s.warte_auf_fenster("Vektorberechnungen")
+    if berechnen:
+        links, oben, _, _ = s.geometrie(fenster)
+        # The centre of "Berechne !" inside the inputs group.
+        s.xdotool("mousemove", links + 16 + 144 + 64, oben + 8 + 168 + 20, "click", "1")
     s.xdotool("sleep", "0.3")
     s.bildschirmfoto(bild, fenster)
     s.schliessen(fenster)

@@ -16,16 +16,19 @@ int MulDiv(int wert, int zaehler, int nenner) {
     return static_cast<int>(std::lround(static_cast<double>(wert) * zaehler / nenner));
 }
 
-void TForm::SchriftErsatzEinrichten() {
+QString TForm::Schriftfamilie(const QString& name) {
     // "MS Sans Serif" does not exist here. DejaVu Sans Condensed has the
     // design text height of 13 pixels at 11 pixels, so the layout needs no
     // scaling, and is narrow enough for every caption to fit its control.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                              QStringLiteral("DejaVu Sans Condensed"));
+    // The name is replaced here rather than through Qt's font substitution:
+    // asking the font database for a family it lacks first searches every
+    // installed font, which costs the start a noticeable fraction.
+    if (name == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("DejaVu Sans Condensed");
+    return name;
 }
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {
-    SchriftErsatzEinrichten();
     rollbereich_ = new QScrollArea(this);
     rollbereich_->setFrameShape(QFrame::NoFrame);
     rollbereich_->setFocusPolicy(Qt::NoFocus);
@@ -53,7 +56,7 @@ void TForm::SetColor(TColor farbe) {
 void TForm::SetFont(const QString& name, int hoehe, bool fett) {
     const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     const int dpi = bildschirm ? qRound(bildschirm->logicalDotsPerInchY()) : DesignDpi;
-    QFont schrift(name);
+    QFont schrift(Schriftfamilie(name));
     schrift.setPixelSize(std::abs(MulDiv(hoehe, dpi, DesignDpi)));
     schrift.setBold(fett);
     setFont(schrift);
@@ -69,7 +72,7 @@ void TForm::Platzieren(QWidget* control, int links, int oben, int breite, int ho
 }
 
 QFont TForm::Schrift(const QString& name, int hoehe, bool fett) const {
-    QFont schrift(name);
+    QFont schrift(Schriftfamilie(name));
     schrift.setPixelSize(std::abs(Skaliert(hoehe)));
     schrift.setBold(fett);
     return schrift;

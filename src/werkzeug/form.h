@@ -38,8 +38,8 @@ public:
     // A font that a control sets for itself.
     QFont Schrift(const QString& name, int hoehe, bool fett) const;
 
-    // The font substitutes for names the system lacks.
-    static void SchriftErsatzEinrichten();
+    // The installed family that stands in for a font name the system lacks.
+    static QString Schriftfamilie(const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -8,6 +8,11 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
+void TEdit::SetText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
 int TEdit::HoeheFuer(const QFont& schrift) {
     // The text's height plus room for the border and the margins around it:
     // 28 pixels for a bold 16-pixel font.

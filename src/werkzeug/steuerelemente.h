@@ -25,7 +25,8 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    // Shows a new text from its beginning, as a long result is read.
+    void SetText(const QString& text);
 
     // The height an edit takes with that font.
     static int HoeheFuer(const QFont& schrift);

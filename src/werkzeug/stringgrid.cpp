@@ -65,8 +65,9 @@ protected:
                       o & goFixedVertLine, o & goFixedHorzLine);
     }
 
+    // The height is the grid's; the header never measures its text.
     QSize sizeHint() const override {
-        return {QHeaderView::sizeHint().width(), grid_->DefaultRowHeight() + LinienBreite};
+        return {grid_->DefaultColWidth() + LinienBreite, grid_->DefaultRowHeight() + LinienBreite};
     }
 
 private:

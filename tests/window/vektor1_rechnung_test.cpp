@@ -150,6 +150,8 @@ private slots:
         Berechne();
         QCOMPARE(AlleAusgaben(*form), Beispielergebnis);
         QVERIFY(meldungen.isEmpty());
+        // A long result is shown from its beginning.
+        QCOMPARE(form->Edit_Betrag_a->cursorPosition(), 0);
         // The handler leaves the focus where it was.
         QCOMPARE(QApplication::focusWidget(), form->BitBtn_Berechne);
         // Clicked again with the same inputs, the same texts once more.

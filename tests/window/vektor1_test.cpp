@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(form->size(), QSize(881, 465));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(TForm::Schriftfamilie(QStringLiteral("MS Sans Serif")),
+                 QStringLiteral("DejaVu Sans Condensed"));
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
         if (dpi == 96)
             QCOMPARE(form->TextHoehe(), 13);
@@ -376,6 +377,16 @@ private slots:
             else
                 QFAIL("nothing to type into");
         }
+    }
+
+    // Alt+S closes from anywhere, an open grid editor included.
+    void altSImOffenenEditor() {
+        QSignalSpy beendet(form->BitBtn_Ende, &QPushButton::clicked);
+        QTest::keyClick(form->Vektor_a_txt, Qt::Key_F2);
+        QVERIFY(form->Vektor_a_txt->EditorOffen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(beendet.count(), 1);
+        QVERIFY(!form->isVisible());
     }
 
     void hinweis() {
