@@ -101,6 +101,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         grid->SetOptions(options);
         grid->setAccessibleName(bedeutung);
     };
+    const auto gruppe = [&](TGroupBox* box, const char* objekt, const QString& caption, int l,
+                            int t, int w, int h) {
+        name(box, objekt);
+        Platzieren(box, l, t, w, h);
+        box->SetCaption(caption);
+        box->SetColor(cl3DLight);
+        box->setFont(fett16);
+    };
     const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
     const TGridOptions eingabe = linien | goRangeSelect | goEditing | goTabs;
 
@@ -117,11 +125,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Image1->SetPicture(Diagramm());
 
     GroupBox_Eingaben = new TGroupBox(Client());
-    name(GroupBox_Eingaben, "GroupBox_Eingaben");
-    Platzieren(GroupBox_Eingaben, 16, 8, 289, 233);
-    GroupBox_Eingaben->SetCaption(QStringLiteral("Eingaben"));
-    GroupBox_Eingaben->SetColor(cl3DLight);
-    GroupBox_Eingaben->setFont(fett16);
+    gruppe(GroupBox_Eingaben, "GroupBox_Eingaben", QStringLiteral("Eingaben"), 16, 8, 289, 233);
 
     Panel_r = new TPanel(GroupBox_Eingaben);
     beschriftung(Panel_r, "Panel_r", QStringLiteral("Faktor r"), 32, 160, 73, 25, bvNone);
@@ -155,11 +159,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     BitBtn_Berechne->SetCaption(QStringLiteral("Berechne !"));
 
     GroupBox_Ausgaben = new TGroupBox(Client());
-    name(GroupBox_Ausgaben, "GroupBox_Ausgaben");
-    Platzieren(GroupBox_Ausgaben, 16, 248, 865, 217);
-    GroupBox_Ausgaben->SetCaption(QStringLiteral("Ausgaben"));
-    GroupBox_Ausgaben->SetColor(cl3DLight);
-    GroupBox_Ausgaben->setFont(fett16);
+    gruppe(GroupBox_Ausgaben, "GroupBox_Ausgaben", QStringLiteral("Ausgaben"), 16, 248, 865, 217);
 
     Panel_Betrag_a = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Betrag_a, "Panel_Betrag_a", QStringLiteral("| a |"), 32, 24, 65, 25, bvNone);

@@ -1,7 +1,6 @@
 // The vector grids: their shape, their keys, and vectors written into them
 // and read out of them.
-#include "anwendung.h"
-#include "vektor1.h"
+#include "fenster_fixture.h"
 #include "zahltext.h"
 
 #include <QApplication>
@@ -46,19 +45,11 @@ class GitterTest : public QObject {
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void initTestCase() {
-        AnwendungEinrichten(*qobject_cast<QApplication*>(qApp));
-        FehlerMelderSetzen([](const QString&, const QString& text) {
-            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + text));
-        });
-    }
+    void initTestCase() { AnwendungFuerTests(KeinFehlerErwartet); }
 
     void init() {
         DezimaltrennerSetzen(",");
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = FensterOeffnen();
     }
 
     void cleanup() { form.reset(); }

@@ -1,7 +1,6 @@
 // Start-up values and the calculation: what "Berechne !" writes, in which
 // order, and where an error stops it.
-#include "anwendung.h"
-#include "vektor1.h"
+#include "fenster_fixture.h"
 #include "zahltext.h"
 
 #include <QApplication>
@@ -111,16 +110,13 @@ class RechnungTest : public QObject {
 
 private slots:
     void initTestCase() {
-        AnwendungEinrichten(*qobject_cast<QApplication*>(qApp));
-        FehlerMelderSetzen([this](const QString&, const QString& text) { meldungen << text; });
+        AnwendungFuerTests([this](const QString&, const QString& text) { meldungen << text; });
     }
 
     void init() {
         meldungen.clear();
         DezimaltrennerSetzen(",");
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = FensterOeffnen();
     }
 
     void cleanup() { form.reset(); }

@@ -1,7 +1,6 @@
 // The window as a person meets it: every control in its place, the keys,
 // the tooltip, scrolling, and the scale on a screen of another density.
-#include "anwendung.h"
-#include "vektor1.h"
+#include "fenster_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,19 +46,9 @@ class Vektor1Test : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        AnwendungEinrichten(*qobject_cast<QApplication*>(qApp));
-        FehlerMelderSetzen([](const QString&, const QString& text) {
-            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + text));
-        });
-    }
+    void initTestCase() { AnwendungFuerTests(KeinFehlerErwartet); }
 
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { form = FensterOeffnen(); }
 
     void cleanup() { form.reset(); }
 
