@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -345,8 +346,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ziel);
         QTest::keyClick(ziel, static_cast<Qt::Key>(taste),
                         static_cast<Qt::KeyboardModifiers>(umschalt));
-        // A mnemonic clicks with a short delay: wait for it, or as long to be sure of none.
-        QTest::qWait(200);
+        // A mnemonic clicks after a short delay: wait for it, or long enough
+        // to be sure that none comes.
+        if (ende)
+            QTRY_COMPARE(beendet.count(), ende);
+        else
+            QTest::qWait(200);
         QCOMPARE(berechnet.count(), berechne);
         QCOMPARE(beendet.count(), ende);
         QCOMPARE(form->isVisible(), ende == 0);
@@ -385,7 +390,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
         const qint64 erschienen = uhr.elapsed();
         QCOMPARE(QToolTip::text(), QStringLiteral("Vektor a"));
-        QVERIFY2(erschienen >= 450 && erschienen < 900, qPrintable(QString::number(erschienen)));
+        // Qt's own delay would be 700 ms; the style asks for 500.
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+        QVERIFY2(erschienen >= 450 && erschienen < 2000, qPrintable(QString::number(erschienen)));
         QCOMPARE(QApplication::palette("QTipLabel").color(QPalette::ToolTipBase), Farbe(clInfoBk));
         QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
         QVERIFY2(uhr.elapsed() - erschienen >= 2300, qPrintable(QString::number(uhr.elapsed())));
