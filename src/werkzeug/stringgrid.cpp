@@ -197,9 +197,13 @@ void TStringGrid::SetCells(int spalte, int zeile, const QString& text) {
         setHorizontalHeaderItem(spalte, zelle);
         return;
     }
+    EditierbarSetzen(zelle);
+    setItem(zeile - fixedRows_, spalte, zelle);
+}
+
+void TStringGrid::EditierbarSetzen(QTableWidgetItem* zelle) const {
     zelle->setFlags(options_ & goEditing ? zelle->flags() | Qt::ItemIsEditable
                                          : zelle->flags() & ~Qt::ItemIsEditable);
-    setItem(zeile - fixedRows_, spalte, zelle);
 }
 
 void TStringGrid::SetColCount(int anzahl) {
@@ -268,8 +272,7 @@ void TStringGrid::OptionenAnwenden() {
     for (int z = 0; z < rowCount(); ++z)
         for (int s = 0; s < columnCount(); ++s)
             if (QTableWidgetItem* zelle = item(z, s))
-                zelle->setFlags(editierbar ? zelle->flags() | Qt::ItemIsEditable
-                                           : zelle->flags() & ~Qt::ItemIsEditable);
+                EditierbarSetzen(zelle);
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }

@@ -75,6 +75,7 @@ protected:
 
 private:
     QTableWidgetItem* Zelle(int spalte, int zeile) const;
+    void EditierbarSetzen(QTableWidgetItem* zelle) const;
     void ZeilenmassAnwenden();
     void OptionenAnwenden();
 
