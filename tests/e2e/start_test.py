@@ -5,7 +5,7 @@ import os
 import sys
 import unittest
 
-from xsitzung import XSitzung, warten
+from xsitzung import XSitzung, pixel, warten
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
@@ -19,7 +19,16 @@ class Start(unittest.TestCase):
             self.assertEqual(s.geometrie(fenster), (189, 224, 881, 465))
 
             os.makedirs(AUSGABE, exist_ok=True)
-            s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
+            bild = s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
+            # What a person sees: the diagram's arrow a, black on white, the
+            # grey inputs group, and the example in grid a.
+            self.assertEqual(pixel(bild, 312 + 200, 16 + 191), (0, 0, 0))
+            self.assertEqual(pixel(bild, 312 + 450, 16 + 150), (255, 255, 255))
+            grau = pixel(bild, 16 + 150, 8 + 150)
+            self.assertTrue(grau[0] == grau[1] == grau[2] and 150 < grau[0] < 255, grau)
+            zelle = [pixel(bild, 16 + 8 + x, 8 + 32 + 2 + 26 + y)
+                     for x in range(4, 20) for y in range(4, 20)]
+            self.assertIn((0, 0, 0), zelle)
 
             s.schliessen(fenster)
             warten(lambda: programm.poll() is not None, 15, "das Ende des Programms")

@@ -194,3 +194,11 @@ def zwischenablage(sitzung, sekunden=10.0):
 def zwischenablage_leeren(sitzung):
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"],
                    env=sitzung.umgebung, timeout=10, check=True)
+
+
+def pixel(bild, x, y):
+    """The colour of one pixel of a saved picture, as (r, g, b)."""
+    r = subprocess.run(["convert", bild, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                        f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                       capture_output=True, text=True, check=True, timeout=30)
+    return tuple(int(v) for v in r.stdout.split(","))
