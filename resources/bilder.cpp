@@ -44,6 +44,13 @@ QImage SechzehnFarben(const QImage& bild) {
     return indiziert;
 }
 
+// A square picture of that size, transparent all over.
+QImage Durchsichtig(int seite) {
+    QImage bild(seite, seite, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    return bild;
+}
+
 } // namespace
 
 QPixmap Diagramm() {
@@ -55,8 +62,7 @@ QPixmap Diagramm() {
 }
 
 QPixmap GlyphOK() {
-    QImage bild(18, 18, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
+    QImage bild = Durchsichtig(18);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing, true);
     QPen stift(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -67,8 +73,7 @@ QPixmap GlyphOK() {
 }
 
 QPixmap GlyphSchliessen() {
-    QImage bild(18, 18, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
+    QImage bild = Durchsichtig(18);
     QPainter maler(&bild);
     // The exit sign: a green plate with a white mark.
     maler.fillRect(QRect(4, 0, 10, 4), QColor(0, 128, 0));
@@ -105,8 +110,7 @@ QPixmap GlyphGrau(const QPixmap& glyph) {
 }
 
 QPixmap Programmsymbol() {
-    QImage bild(32, 32, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
+    QImage bild = Durchsichtig(32);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing, false);
     // The blue disc behind.
