@@ -8,12 +8,12 @@ PAKETE=(
     cmake ninja-build g++ clang-format python3
     # the fuzz target
     clang libclang-rt-14-dev
-    qt6-base-dev qt6-svg-dev libgtest-dev
+    qt6-base-dev libgtest-dev
     # the window's font
     fonts-dejavu-core fonts-dejavu-extra
     # end-to-end tests and the screenshot of the start command
-    xvfb xdotool xclip x11-utils imagemagick python3-xlib
-    python3-pyatspi at-spi2-core dbus-x11
+    xvfb xdotool xclip x11-utils python3-xlib
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 fehlend=()

@@ -5,7 +5,7 @@ import os
 import sys
 import unittest
 
-from xsitzung import XSitzung, pixel, warten
+from xsitzung import XSitzung, warten
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
@@ -22,11 +22,11 @@ class Start(unittest.TestCase):
             bild = s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
             # What a person sees: the diagram's arrow a, black on white, the
             # grey inputs group, and the example in grid a.
-            self.assertEqual(pixel(bild, 312 + 200, 16 + 191), (0, 0, 0))
-            self.assertEqual(pixel(bild, 312 + 450, 16 + 150), (255, 255, 255))
-            grau = pixel(bild, 16 + 150, 8 + 150)
+            self.assertEqual(bild.pixel(312 + 200, 16 + 191), (0, 0, 0))
+            self.assertEqual(bild.pixel(312 + 450, 16 + 150), (255, 255, 255))
+            grau = bild.pixel(16 + 150, 8 + 150)
             self.assertTrue(grau[0] == grau[1] == grau[2] and 150 < grau[0] < 255, grau)
-            zelle = [pixel(bild, 16 + 8 + x, 8 + 32 + 2 + 26 + y)
+            zelle = [bild.pixel(16 + 8 + x, 8 + 32 + 2 + 26 + y)
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
 

@@ -4,9 +4,11 @@ tree for what is shown, ImageMagick for a screenshot."""
 
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
+import zlib
 
 from Xlib import X, Xatom, display, protocol
 
@@ -176,10 +178,14 @@ class XSitzung:
                        timeout=30)
 
     def bildschirmfoto(self, datei, fenster=None):
-        ziel = ["-window", str(fenster.id)] if fenster is not None else ["-window", "root"]
-        subprocess.run(["import", "-display", self.anzeige, *ziel, datei], check=True,
-                       timeout=30)
-        return datei
+        """Saves what the window (or the whole screen) shows as a PNG file and
+        returns the picture as a Bild."""
+        ziel = fenster if fenster is not None else self.x.screen().root
+        g = ziel.get_geometry()
+        roh = ziel.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+        bild = Bild(g.width, g.height, bytes(roh))
+        bild.speichern(datei)
+        return bild
 
 
 def zwischenablage(sitzung, sekunden=10.0):
@@ -196,9 +202,31 @@ def zwischenablage_leeren(sitzung):
                    env=sitzung.umgebung, timeout=10, check=True)
 
 
-def pixel(bild, x, y):
-    """The colour of one pixel of a saved picture, as (r, g, b)."""
-    r = subprocess.run(["convert", bild, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
-                        f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
-                       capture_output=True, text=True, check=True, timeout=30)
-    return tuple(int(v) for v in r.stdout.split(","))
+class Bild:
+    """A screenshot in the 32-bit BGRX layout of a 24-bit X visual."""
+
+    def __init__(self, breite, hoehe, daten):
+        self.breite, self.hoehe, self.daten = breite, hoehe, daten
+
+    def pixel(self, x, y):
+        """The colour at (x, y) as (r, g, b)."""
+        i = 4 * (y * self.breite + x)
+        b, g, r = self.daten[i:i + 3]
+        return (r, g, b)
+
+    def speichern(self, datei):
+        zeilen = bytearray()
+        for y in range(self.hoehe):
+            zeilen.append(0)
+            zeile = self.daten[4 * y * self.breite:4 * (y + 1) * self.breite]
+            for x in range(self.breite):
+                b, g, r = zeile[4 * x:4 * x + 3]
+                zeilen += bytes((r, g, b))
+
+        def block(art, inhalt):
+            return (struct.pack(">I", len(inhalt)) + art + inhalt
+                    + struct.pack(">I", zlib.crc32(art + inhalt) & 0xFFFFFFFF))
+        kopf = struct.pack(">IIBBBBB", self.breite, self.hoehe, 8, 2, 0, 0, 0)
+        with open(datei, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + block(b"IHDR", kopf)
+                    + block(b"IDAT", zlib.compress(bytes(zeilen), 9)) + block(b"IEND", b""))
