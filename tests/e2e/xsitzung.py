@@ -1,6 +1,6 @@
 """A virtual X display with the real program on it, and the means to look at
 it and drive it as a person would: xdotool for keys and the mouse, the window
-tree for what is shown, ImageMagick for a screenshot."""
+tree and the accessibility bus for what is shown, and screenshots."""
 
 import os
 import shutil
