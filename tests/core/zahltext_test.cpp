@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -192,6 +193,49 @@ TEST(Zahlwert, LangeTexteInLinearerZeit) {
     EXPECT_THROW(Zahlwert("1," + nullen, Komma), TUngueltigeZahl);
     EXPECT_THROW(Zahlwert("1E" + std::string(1 << 20, '1'), Komma), TUngueltigeZahl);
     EXPECT_THROW(Zahlwert(std::string(1 << 20, ' ') + "x", Komma), TUngueltigeZahl);
+}
+
+// The general format of the C++ library, written with "E" and without a
+// plus sign or leading exponent zeros: 1.5e+20 becomes 1.5E20.
+std::string AllgemeinesFormat(double x) {
+    char puffer[64];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 15);
+    std::string text(puffer, ende);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    std::string exponent = text.substr(e + 1);
+    const bool negativ = exponent[0] == '-';
+    exponent.erase(0, exponent.find_first_not_of("+-0"));
+    return text.substr(0, e) + "E" + (negativ ? "-" : "") + exponent;
+}
+
+// Against the library's single rounding to 15 digits: the texts are the same
+// except where rounding to 18 digits first makes a tie of the 16th digit, that
+// is where the 16th to 18th digits are 500 after that first rounding.
+TEST(Zahltext, GleichtDemAllgemeinenFormatBisAufDoppelteRundung) {
+    std::mt19937_64 zufall(4711);
+    int abweichend = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = zufall();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x) || x == 0)
+            continue;
+        const std::string text = Zahltext(x, Punkt);
+        if (text == AllgemeinesFormat(x))
+            continue;
+        char puffer[64];
+        const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x),
+                                                  std::chars_format::scientific, 17);
+        const std::string achtzehn(puffer, ende);
+        // "d.dddddddddddddddddde..." : the 16th to 18th digits follow the 15th.
+        ASSERT_EQ(achtzehn.substr(16, 3), "500") << achtzehn << " " << text;
+        ++abweichend;
+    }
+    // About one double in two thousand has such digits.
+    EXPECT_LT(abweichend, 400);
 }
 
 // Written and read back, a double keeps its 15 significant digits. The
