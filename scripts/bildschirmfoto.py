@@ -12,11 +12,14 @@ programm, bild = [a for a in sys.argv[1:] if a != "--berechnen"]
 with XSitzung() as s:
     p = s.starten(os.path.abspath(programm))
     fenster = s.warte_auf_fenster("Vektorberechnungen")
+    s.warte_bis_gezeichnet(fenster)
     if berechnen:
         links, oben, _, _ = s.geometrie(fenster)
+        vorher = s.aufnahme(fenster).daten
         # The centre of "Berechne !" inside the inputs group.
         s.xdotool("mousemove", links + 16 + 144 + 64, oben + 8 + 168 + 20, "click", "1")
-    s.xdotool("sleep", "0.3")
+        warten(lambda: s.aufnahme(fenster).daten != vorher, 15, "die Ergebnisse")
+        s.warte_bis_gezeichnet(fenster)
     s.bildschirmfoto(bild, fenster)
     s.schliessen(fenster)
     warten(lambda: p.poll() is not None, 15, "das Ende des Programms")

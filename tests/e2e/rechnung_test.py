@@ -35,6 +35,7 @@ class Rechnung(unittest.TestCase):
                                              LC_NUMERIC="")
         self.fenster = self.sitzung.warte_auf_fenster("Vektorberechnungen")
         self.links, self.oben, _, _ = self.sitzung.geometrie(self.fenster)
+        self.sitzung.warte_bis_gezeichnet(self.fenster)
 
     def tearDown(self):
         self.sitzung.__exit__(None, None, None)

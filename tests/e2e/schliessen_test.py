@@ -20,6 +20,7 @@ class Schliessen(unittest.TestCase):
         self.programm = self.sitzung.starten(PROGRAMM)
         self.fenster = self.sitzung.warte_auf_fenster("Vektorberechnungen")
         self.links, self.oben, _, _ = self.sitzung.geometrie(self.fenster)
+        self.sitzung.warte_bis_gezeichnet(self.fenster)
 
     def tearDown(self):
         self.sitzung.__exit__(None, None, None)

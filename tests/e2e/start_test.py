@@ -19,6 +19,7 @@ class Start(unittest.TestCase):
             self.assertEqual(s.geometrie(fenster), (189, 224, 881, 465))
 
             os.makedirs(AUSGABE, exist_ok=True)
+            s.warte_bis_gezeichnet(fenster)
             bild = s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
             # What a person sees: the diagram's arrow a, black on white, the
             # grey inputs group, and the example in grid a.

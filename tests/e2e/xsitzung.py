@@ -177,13 +177,28 @@ class XSitzung:
         subprocess.run(["xdotool", *map(str, argumente)], env=self.umgebung, check=True,
                        timeout=30)
 
+    def aufnahme(self, fenster):
+        """What the window shows now, as a Bild."""
+        g = fenster.get_geometry()
+        roh = fenster.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+        return Bild(g.width, g.height, bytes(roh))
+
+    def warte_bis_gezeichnet(self, fenster, sekunden=15.0):
+        """Waits until the window shows something and it stays the same from
+        one look to the next: the program has painted it."""
+        vorher = [None]
+
+        def fertig():
+            jetzt = self.aufnahme(fenster).daten
+            gleich = jetzt == vorher[0] and any(jetzt)
+            vorher[0] = jetzt
+            return gleich
+        warten(fertig, sekunden, "das Zeichnen des Fensters")
+
     def bildschirmfoto(self, datei, fenster=None):
         """Saves what the window (or the whole screen) shows as a PNG file and
         returns the picture as a Bild."""
-        ziel = fenster if fenster is not None else self.x.screen().root
-        g = ziel.get_geometry()
-        roh = ziel.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
-        bild = Bild(g.width, g.height, bytes(roh))
+        bild = self.aufnahme(fenster if fenster is not None else self.x.screen().root)
         bild.speichern(datei)
         return bild
 
