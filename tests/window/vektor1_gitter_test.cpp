@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -157,6 +158,27 @@ private slots:
         // What is typed is the cell's text at once, editor open or not.
         QCOMPARE(Zellen(g), zellen);
         QVERIFY(form->isVisible());
+    }
+
+    // An input grid selects a range with Shift; the current cell is framed,
+    // the others of the range are highlighted. An output grid selects one cell.
+    void bereichAuswahl() {
+        TStringGrid* g = form->Vektor_a_txt;
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->selectionModel()->selectedIndexes().size(), 3);
+        const QImage bild = g->viewport()->grab().toImage();
+        const QColor markiert = g->palette().color(QPalette::Highlight);
+        QCOMPARE(bild.pixelColor(g->visualRect(g->model()->index(0, 0)).center() + QPoint(20, 0)),
+                 markiert);
+        QVERIFY(bild.pixelColor(g->visualRect(g->model()->index(2, 0)).center() + QPoint(20, 0)) !=
+                markiert);
+
+        TStringGrid* aus = form->Vektor_b_minus_a_txt;
+        aus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(aus, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(aus->selectionModel()->selectedIndexes().size(), 1);
     }
 
     void ausgabegitterNimmtKeineEingabe() {
