@@ -4,8 +4,6 @@
 #include "bilder.h"
 #include "zahltext.h"
 
-#include <QApplication>
-
 #include <cmath>
 
 namespace {
@@ -81,12 +79,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         panel->SetCaption(caption);
         panel->SetBevelOuter(aussen);
     };
-    const auto ausgabe = [&](TEdit* edit, const char* objekt, const QString& bedeutung, int l,
-                             int t) {
-        name(edit, objekt);
-        Platzieren(edit, l, t, 97, 28);
-        edit->resize(edit->width(), TEdit::HoeheFuer(edit->font()));
-        edit->setAccessibleName(bedeutung);
+    const auto edit = [&](TEdit* e, const char* objekt, const QString& bedeutung, int l, int t,
+                          int w = 97) {
+        name(e, objekt);
+        Platzieren(e, l, t, w, 28);
+        e->resize(e->width(), TEdit::HoeheFuer(e->font()));
+        e->setAccessibleName(bedeutung);
     };
     const auto gitter = [&](TStringGrid* grid, const char* objekt, const QString& bedeutung, int l,
                             int t, int w, int h, TGridOptions options, int spaltenBreite) {
@@ -145,8 +143,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Vektor_b_txt->SetShowHint(false);
 
     Edit_r = new TEdit(GroupBox_Eingaben);
-    ausgabe(Edit_r, "Edit_r", QStringLiteral("Faktor r"), 24, 192);
-    Edit_r->setGeometry(Edit_r->x(), Edit_r->y(), Skaliert(89), Edit_r->height());
+    edit(Edit_r, "Edit_r", QStringLiteral("Faktor r"), 24, 192, 89);
 
     Vektor_c_txt = new TStringGrid(GroupBox_Eingaben);
     gitter(Vektor_c_txt, "Vektor_c_txt", QStringLiteral("Vektor c"), 192, 32, 82, 107, eingabe, 80);
@@ -173,11 +170,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     gitter(Vektor_a_plus_b_txt, "Vektor_a_plus_b_txt", QStringLiteral("a + b"), 400, 32, 65, 105,
            linien, 64);
     Edit_Betrag_a = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_Betrag_a, "Edit_Betrag_a", QStringLiteral("| a |"), 16, 48);
+    edit(Edit_Betrag_a, "Edit_Betrag_a", QStringLiteral("| a |"), 16, 48);
     Edit_Winkel = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_Winkel, "Edit_Winkel", QStringLiteral("Winkel(a;b)"), 16, 112);
+    edit(Edit_Winkel, "Edit_Winkel", QStringLiteral("Winkel(a;b)"), 16, 112);
     Edit_SkalarProd = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_SkalarProd, "Edit_SkalarProd", QStringLiteral("a * b"), 272, 48);
+    edit(Edit_SkalarProd, "Edit_SkalarProd", QStringLiteral("a * b"), 272, 48);
     Vektor_r_mal_a_txt = new TStringGrid(GroupBox_Ausgaben);
     gitter(Vektor_r_mal_a_txt, "Vektor_r_mal_a_txt", QStringLiteral("r * a"), 640, 32, 67, 105,
            linien | goRangeSelect, 64);
@@ -191,24 +188,24 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     beschriftung(Panel_Betrag_b, "Panel_Betrag_b", QStringLiteral("| b |"), 160, 24, 57, 25,
                  bvRaised);
     Edit_Betrag_b = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_Betrag_b, "Edit_Betrag_b", QStringLiteral("| b |"), 144, 48);
+    edit(Edit_Betrag_b, "Edit_Betrag_b", QStringLiteral("| b |"), 144, 48);
     Panel_Hoehe_ha = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Hoehe_ha, "Panel_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 152, 97, 25,
                  bvRaised);
     Edit_Hoehe_ha = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_Hoehe_ha, "Edit_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 176);
+    edit(Edit_Hoehe_ha, "Edit_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 176);
     Panel_Parallelogramflaeche = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Parallelogramflaeche, "Panel_Parallelogramflaeche",
                  QStringLiteral("A-Parallelogramm"), 176, 88, 129, 25, bvRaised);
     Panel_Parallelogramflaeche->setFont(Schrift(Schriftart, -13, true));
     Edit_A_Parallelogramm = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"), 192,
-            112);
+    edit(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"), 192,
+         112);
     Panel_Spat = new TPanel(GroupBox_Ausgaben);
     beschriftung(Panel_Spat, "Panel_Spat", QStringLiteral("V-Spat (a,b,c)"), 168, 152, 137, 25,
                  bvRaised);
     Edit_V_Spat = new TEdit(GroupBox_Ausgaben);
-    ausgabe(Edit_V_Spat, "Edit_V_Spat", QStringLiteral("V-Spat (a,b,c)"), 192, 176);
+    edit(Edit_V_Spat, "Edit_V_Spat", QStringLiteral("V-Spat (a,b,c)"), 192, 176);
 
     BitBtn_Ende = new TBitBtn(Client());
     name(BitBtn_Ende, "BitBtn_Ende");

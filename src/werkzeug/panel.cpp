@@ -37,19 +37,15 @@ void TPanel::SetBevelOuter(TBevelCut bevel) {
     update();
 }
 
-void TPanel::SetBevelWidth(int breite) {
-    bevelBreite_ = breite;
-    update();
-}
-
 void TPanel::SetColor(TColor farbe) {
     HintergrundSetzen(this, farbe, QPalette::Window);
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    QRect innen = Schraege(maler, rect(), outer_, bevelBreite_, palette());
-    innen = Schraege(maler, innen, inner_, bevelBreite_, palette());
+    // Every bevel of the window is one pixel wide.
+    QRect innen = Schraege(maler, rect(), outer_, 1, palette());
+    innen = Schraege(maler, innen, inner_, 1, palette());
     if (!caption_.isEmpty()) {
         maler.setPen(palette().color(QPalette::WindowText));
         maler.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine, caption_);

@@ -19,7 +19,6 @@ public:
     const QString& Caption() const { return caption_; }
     void SetBevelInner(TBevelCut bevel);
     void SetBevelOuter(TBevelCut bevel);
-    void SetBevelWidth(int breite);
     void SetColor(TColor farbe);
 
     TBevelCut BevelInner() const { return inner_; }
@@ -32,7 +31,6 @@ private:
     QString caption_;
     TBevelCut inner_ = bvNone;
     TBevelCut outer_ = bvRaised;
-    int bevelBreite_ = 1;
 };
 
 // Draws a bevel of the given width just inside `rechteck` and returns the
