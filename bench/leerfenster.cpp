@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: a bare Qt Widgets window with
 // the same kinds and numbers of widgets, placed the same way and in the same
 // fonts, doing nothing else. Built for the benchmark only; not shipped.

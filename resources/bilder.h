@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures, drawn in code: this file pair is their source.
 #pragma once
 
@@ -20,3 +21,5 @@ QPixmap GlyphGrau(const QPixmap& glyph);
 // The program's icon, 32 x 32 in the 16 standard colours: a grey torch with
 // a red and yellow flame in front of a blue disc.
 QPixmap Programmsymbol();
+// Draws the icon at any size; at 32 it is the window's icon above.
+QImage ProgrammsymbolZeichnen(int seite);

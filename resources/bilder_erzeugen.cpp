@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by the build: draws the diagram and writes its pixels as a C++ array,
-// so that the program shows it without drawing text or decoding a file.
+// so that the program shows it without drawing text or decoding a file;
+// with --symbol, draws the icon at one size as a PNG file for the desktop.
 #include "bilder.h"
 
 #include <QFile>
@@ -10,8 +12,15 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QByteArrayView(argv[1]) == "--symbol") {
+        const int seite = QByteArray(argv[2]).toInt();
+        if (seite < 1 || seite > 1024)
+            return 2;
+        return ProgrammsymbolZeichnen(seite).save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: bilder_erzeugen OUTPUT.inc\n");
+        std::fprintf(stderr, "usage: bilder_erzeugen OUTPUT.inc\n"
+                             "       bilder_erzeugen --symbol SIZE OUTPUT.png\n");
         return 2;
     }
     const QImage bild = DiagrammZeichnen().convertToFormat(QImage::Format_RGB888);

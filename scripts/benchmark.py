@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, memory and idle CPU of the program beside a bare Qt Widgets
 window with the same widgets, on a virtual display, runs interleaved.
 

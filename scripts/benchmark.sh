@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time, memory and idle CPU of the program beside a bare Qt window.
 set -euo pipefail
 cd "$(dirname "$0")/.."

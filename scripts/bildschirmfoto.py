@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program on a virtual display, saves a screenshot of its window
 and closes it again. With --berechnen it first clicks "Berechne !"."""
 

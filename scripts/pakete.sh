@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs and this machine lacks.
 # Used by the start and the test command; safe to run again.
+#
+#   scripts/pakete.sh programm   what building and starting the program needs
+#   scripts/pakete.sh            that and everything the tests and the package need
 set -euo pipefail
 
-PAKETE=(
+PROGRAMM=(
     # build
-    cmake ninja-build g++ clang-format python3
+    cmake ninja-build g++ qt6-base-dev
+    # the window's font: its captions are measured for DejaVu Sans Condensed
+    fonts-dejavu-core fonts-dejavu-extra
+    # the screenshot the start command takes where there is no display
+    xvfb python3 python3-xlib
+)
+TESTS=(
+    clang-format libgtest-dev
     # the fuzz target
     clang libclang-rt-14-dev
-    qt6-base-dev libgtest-dev
-    # the window's font
-    fonts-dejavu-core fonts-dejavu-extra
-    # end-to-end tests and the screenshot of the start command
-    xvfb xdotool xclip x11-utils python3-xlib
-    python3-pyatspi at-spi2-core dbus-daemon
+    # end-to-end tests
+    xdotool xclip x11-utils python3-pyatspi at-spi2-core dbus-daemon
+    # the desktop's data, checked by the desktop's own tools
+    desktop-file-utils appstream man-db groff-base
+    # the Debian package
+    dpkg-dev lintian file
 )
 
+pakete=("${PROGRAMM[@]}")
+[ "${1:-alles}" = programm ] || pakete+=("${TESTS[@]}")
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "This is no Debian-like system (no dpkg-query or apt-get), so no packages are installed."
+    echo "Make sure that the equivalents of these Debian packages are present:"
+    echo "    ${pakete[*]}"
+    echo "(CMake 3.25 or newer, Ninja, a C++20 compiler, Qt 6.4 or newer with its Widgets module,"
+    echo " and for the tests GoogleTest, Xvfb, xdotool, xclip and python3-xlib/pyatspi.)"
+    exit 0
+fi
+
 fehlend=()
-for paket in "${PAKETE[@]}"; do
+for paket in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q '^install ok installed$'; then
         fehlend+=("$paket")
     fi

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds and starts Vektorberechnungen. Without a display it starts the
-# program on a virtual one (Xvfb) instead, saves a screenshot of its window
-# and says where it is.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds and starts Vektorberechnungen (the program alone, not its tests).
+# Without a display it starts the program on a virtual one (Xvfb) instead,
+# saves a screenshot of its window and says where it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/pakete.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-programm=build/default/src/vektorberechnungen
+scripts/pakete.sh programm
+cmake --preset programm >/dev/null
+cmake --build --preset programm
+programm=build/programm/src/vektorberechnungen
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$programm"
 fi
 

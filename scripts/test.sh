@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program twice, as released and with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test suite on both; then fuzzes
-# the reading of number texts for a bounded time (FUZZ_SEKUNDEN, default 60).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The test command. Builds the program twice, as released and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test suite
+# on both; fuzzes the reading of number texts for a bounded time
+# (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
+# and Debian's flags, the Debian package through lintian, and, as root, its
+# installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,4 +30,8 @@ build/fuzz/tests/fuzz/zahlwert_fuzz -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_
     status=1
 }
 tail -n 3 build/fuzz/fuzz.log
+if [ "${VEKTOR_FREIGABE:-1}" != 0 ]; then
+    scripts/freigabe.sh || status=1
+fi
+[ $status -eq 0 ] && echo "== all tests passed" || echo "== FAILED"
 exit $status

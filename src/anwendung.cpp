@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "anwendung.h"
 
 #include "bilder.h"
@@ -11,7 +12,10 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -76,7 +80,88 @@ QString Meldung(std::exception_ptr fehler) {
     }
 }
 
+// A message of Qt's from the start, kept with copies of its context.
+struct TStartmeldung {
+    QtMsgType typ;
+    std::string datei, funktion, kategorie;
+    int zeile;
+    QString text;
+};
+
+struct TStartZustand {
+    QtMessageHandler vorher = nullptr;
+    std::vector<TStartmeldung> meldungen;
+};
+
+TStartZustand& Start() {
+    static TStartZustand zustand;
+    return zustand;
+}
+
+const char* OderLeer(const char* s) {
+    return s ? s : "";
+}
+
+void StartmeldungAufnehmen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (typ == QtFatalMsg) {
+        // The only fatal message while the application object starts is that
+        // no platform could be opened; Qt would abort and dump core.
+        const std::string zeile = KeineAnzeigeMeldung(
+            std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"));
+        std::fputs(zeile.c_str(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    Start().meldungen.push_back({typ, OderLeer(kontext.file), OderLeer(kontext.function),
+                                 OderLeer(kontext.category), kontext.line, text});
+}
+
 } // namespace
+
+TAnzeigeWaechter::TAnzeigeWaechter() {
+    Start().vorher = qInstallMessageHandler(StartmeldungAufnehmen);
+}
+
+TAnzeigeWaechter::~TAnzeigeWaechter() {
+    Freigeben();
+}
+
+void TAnzeigeWaechter::Freigeben() {
+    TStartZustand& zustand = Start();
+    if (qInstallMessageHandler(zustand.vorher) != StartmeldungAufnehmen)
+        return;
+    for (const TStartmeldung& m : std::exchange(zustand.meldungen, {})) {
+        const QMessageLogContext kontext(m.datei.c_str(), m.zeile, m.funktion.c_str(),
+                                         m.kategorie.c_str());
+        qt_message_output(m.typ, kontext, m.text);
+    }
+}
+
+std::string KeineAnzeigeMeldung(const char* display, const char* wayland, const char* plattform) {
+    std::string zeile = "Vektorberechnungen: Keine Anzeige erreichbar, das Fenster kann nicht "
+                        "geöffnet werden (";
+    const auto nennen = [&zeile](std::string_view name, const char* wert) {
+        zeile += name;
+        zeile += ": ";
+        if (wert && *wert) {
+            zeile += '"';
+            zeile += wert;
+            zeile += '"';
+        } else {
+            zeile += "nicht gesetzt";
+        }
+    };
+    nennen("DISPLAY", display);
+    zeile += ", ";
+    nennen("WAYLAND_DISPLAY", wayland);
+    if (plattform && *plattform) {
+        zeile += ", ";
+        nennen("QT_QPA_PLATFORM", plattform);
+    }
+    zeile += ").";
+    return zeile;
+}
 
 QString Anwendungstitel(const QString& programmdatei) {
     QString name = QFileInfo(programmdatei).fileName();
@@ -105,6 +190,8 @@ QString DezimaltrennerDesSystems() {
 
 void AnwendungEinrichten(QApplication& app) {
     TitelSpeicher() = Anwendungstitel(QCoreApplication::applicationFilePath());
+    // Matches the installed desktop entry, so task bars find its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
     // The style belongs to the application: tooltips ask it for their delay.
     QApplication::setStyle(new TStil);
     QApplication::setWindowIcon(Programmsymbol());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window relies on from the application: its title, the user's
 // decimal separator, and the one place where errors reach the user.
 #pragma once
@@ -6,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 class QApplication;
@@ -26,6 +28,25 @@ QString Meldungstext(const QString& meldung);
 // The first character of the user's locale setting for the decimal point,
 // or "." when there is none.
 QString DezimaltrennerDesSystems();
+
+// Watches the start of the application object. When Qt cannot open any
+// display it ends with a fatal message and an abort; instead, the program
+// then prints one German line naming DISPLAY and WAYLAND_DISPLAY to stderr
+// and exits with status 1. Qt's other messages from that time are held back
+// and passed on by Freigeben(), once the application object stands.
+class TAnzeigeWaechter {
+public:
+    TAnzeigeWaechter();
+    ~TAnzeigeWaechter();
+    TAnzeigeWaechter(const TAnzeigeWaechter&) = delete;
+    TAnzeigeWaechter& operator=(const TAnzeigeWaechter&) = delete;
+
+    void Freigeben();
+};
+
+// The line printed when no display can be opened, for these values of
+// DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM (null: not set).
+std::string KeineAnzeigeMeldung(const char* display, const char* wayland, const char* plattform);
 
 // Sets up the application object once it exists: the title, the style and
 // the decimal separator, which is read again whenever the system announces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-extended arithmetic with the program's error rules.
 //
 // Every intermediate of the calculation is an IEEE 754 double-extended value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errors of the calculation. Every one carries its fixed German message
 // (UTF-8), which the application's error reporting shows as it is.
 #pragma once
@@ -5,11 +6,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Base of all errors the calculation raises on its own.
 class TFehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TFehler(std::string meldung)
+        : std::runtime_error(meldung), meldung_(std::move(meldung)) {}
+
+    // The whole message. what() gives the same as a C string, which ends at
+    // the first NUL a quoted text may hold; the reporting uses this one.
+    const std::string& Meldung() const noexcept { return meldung_; }
+
+private:
+    std::string meldung_;
 };
 
 // An invalid operation: zero divided by zero, the square root of a negative number.
@@ -33,11 +43,20 @@ public:
 // A text that is no number; the message quotes the text exactly as given.
 class TUngueltigeZahl : public TFehler {
 public:
-    explicit TUngueltigeZahl(std::string_view text)
-        : TFehler("'" + std::string(text) + "' ist kein gültiger Fließkommawert"), text_(text) {}
+    explicit TUngueltigeZahl(std::string_view text) : TFehler(Zitat(text)), text_(text) {}
 
     const std::string& text() const noexcept { return text_; }
 
 private:
+    static std::string Zitat(std::string_view text) {
+        constexpr std::string_view danach = "' ist kein gültiger Fließkommawert";
+        std::string meldung;
+        meldung.reserve(text.size() + 1 + danach.size());
+        meldung += '\'';
+        meldung += text;
+        meldung += danach;
+        return meldung;
+    }
+
     std::string text_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the floating-point rules, the application object,
 // the one window, and the event loop until that window is closed.
 #include "anwendung.h"
@@ -8,7 +9,15 @@
 
 int main(int argc, char* argv[]) {
     GleitkommaregelnSetzen();
-    QApplication Application(argc, argv);
+    // The program takes no command line: Qt sees only the program's name, so
+    // none of its own options (-reverse, -platform, -qwindowgeometry …) act.
+    char programmname[] = "vektorberechnungen";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programmname, nullptr};
+
+    TAnzeigeWaechter waechter;
+    QApplication Application(qtArgc, qtArgv);
+    waechter.Freigeben();
     AnwendungEinrichten(Application);
 
     TForm1 Form1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vectors in 3-space and the operations the window's results come from.
 //
 // Each operation works in double-extended precision inside and rounds its

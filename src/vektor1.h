@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the inputs a, b, c and r upper left, the
 // diagram upper right, the results along the bottom.
 #pragma once

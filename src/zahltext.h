@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of numbers and the decimal separator it uses. Nothing here
 // goes through the C library's locale: the separator is the program's own.
 #pragma once

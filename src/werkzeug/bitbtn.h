@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button with a glyph left of its caption. The kind gives the glyph
 // and what a click does besides its own handler: bkClose closes the window.
 // Enter is left to the window, which decides which button it clicks.

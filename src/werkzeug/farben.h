@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours by the names the window is described with. clWhite and clSilver
 // are fixed; the others come from the user's colour scheme (the palette).
 #pragma once

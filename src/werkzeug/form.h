@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window whose client area has a fixed size and scrolls when the window is
 // smaller; its controls are placed in design pixels and scaled on screens
 // whose text is not the design height. It also gives Enter and letters the

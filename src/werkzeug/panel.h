@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel: a coloured rectangle with up to two bevels and a caption
 // centred in it. It never takes the focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simple controls of the window: group box, edit and image.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A string grid: cells of text in rows and columns, with one optional fixed
 // row at the top (the header) and the options that decide its lines, its
 // selection and whether its cells can be edited.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double-extended value type: its rounding and the conditions it raises.
 #include "erweitert.h"
 

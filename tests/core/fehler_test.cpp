@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fehler.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +23,12 @@ TEST(Fehler, AlleArtenHabenEineGemeinsameBasis) {
     EXPECT_THROW(throw TDivisionDurchNull(), TFehler);
     EXPECT_THROW(throw TUeberlauf(), TFehler);
     EXPECT_THROW(throw TUngueltigeZahl("x"), TFehler);
+}
+
+TEST(Fehler, DieMeldungIstGanzAuchMitNullzeichen) {
+    using namespace std::string_literals;
+    const TUngueltigeZahl f("5\0abc"s);
+    EXPECT_EQ(f.Meldung(), "'5\0abc' ist kein gültiger Fließkommawert"s);
+    EXPECT_EQ(f.text(), "5\0abc"s);
+    EXPECT_EQ(TUeberlauf().Meldung(), "Überlauf bei Fließkommaoperation");
 }

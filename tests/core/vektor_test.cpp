@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten vector operations, checked bit for bit: every expected double is
 // written as a hex float or as the decimal that names exactly that double.
 #include "vektor.h"

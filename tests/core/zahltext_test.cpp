@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number text: writing doubles and reading texts, exactly.
 #include "zahltext.h"
 

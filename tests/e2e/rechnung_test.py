@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A calculation on the real program, as a person does it under a German
 locale: type vectors and a factor, press Enter, copy the results out; type a
 wrong number, read the message box, dismiss it, and go on."""

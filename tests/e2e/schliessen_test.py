@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Closing the real program as a person would: the close button with the
 mouse, Enter on the focused close button, and Alt+S; each ends it with 0."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a virtual display: its window appears with its title,
 in its place and size, and closing it ends the program with exit code 0."""
 

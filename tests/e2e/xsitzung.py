@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A virtual X display with the real program on it, and the means to look at
 it and drive it as a person would: xdotool for keys and the mouse, the window
 tree and the accessibility bus for what is shown, and screenshots."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading any text either gives a value or raises the invalid-number error;
 // rounding the value to double may add the overflow error, and writing it
 // back never fails. The first byte picks the separator.

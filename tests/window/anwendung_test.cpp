@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's title, the message rule, the error reporting around
 // event handlers, and the decimal separator taken from the environment.
 #include "anwendung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn in code: their sizes, colours, and the strokes of the
 // diagram where the window's description puts them.
 #include "bilder.h"
@@ -125,6 +126,34 @@ private slots:
         QVERIFY(farben.size() <= 16);
         for (QRgb f : {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(128, 128, 128)})
             QVERIFY2(farben.contains(f), qPrintable(QString::number(f, 16)));
+    }
+
+    // The desktop's icons are drawn at their own size: the same torch and
+    // disc at every size, sharp-edged nowhere but at the window's 32.
+    void symbolInJederGroesse_data() {
+        QTest::addColumn<int>("seite");
+        for (int seite : {16, 22, 24, 48, 64, 128, 256})
+            QTest::addRow("%d", seite) << seite;
+    }
+    void symbolInJederGroesse() {
+        QFETCH(int, seite);
+        const QImage bild = ProgrammsymbolZeichnen(seite).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(bild.size(), QSize(seite, seite));
+        const auto bei = [&](double x, double y) {
+            return bild.pixel(int(x * seite / 32), int(y * seite / 32));
+        };
+        QCOMPARE(bei(0.2, 0.2), qRgba(0, 0, 0, 0)); // outside the disc
+        QCOMPARE(bei(6, 16), qRgb(0, 0, 255));      // the disc
+        const QRgb griff = bei(15.5, 24);           // grey, if blended with its outline at 16
+        QVERIFY(qRed(griff) == qGreen(griff) && qGreen(griff) == qBlue(griff) && qRed(griff) > 64);
+        QCOMPARE(bei(15.5, 10), qRgb(255, 255, 0)); // the flame's core
+        QCOMPARE(bei(11, 11), qRgb(255, 0, 0));     // the flame
+        // Smoothed: some edge pixels are neither the ground nor a fill colour.
+        QSet<QRgb> farben;
+        for (int y = 0; y < seite; ++y)
+            for (int x = 0; x < seite; ++x)
+                farben.insert(bild.pixel(x, y));
+        QVERIFY(farben.size() > 16);
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window test starts from: the application set up as the
 // program sets it up, and a fresh window, shown and active.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the application as the program does and prints the decimal
 // separator it has read, so that tests can vary the environment.
 #include "anwendung.h"

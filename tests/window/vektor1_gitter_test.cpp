@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector grids: their shape, their keys, and vectors written into them
 // and read out of them.
 #include "fenster_fixture.h"

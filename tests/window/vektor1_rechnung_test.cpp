@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up values and the calculation: what "Berechne !" writes, in which
 // order, and where an error stops it.
 #include "fenster_fixture.h"

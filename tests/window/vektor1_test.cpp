@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a person meets it: every control in its place, the keys,
 // the tooltip, scrolling, and the scale on a screen of another density.
 #include "fenster_fixture.h"

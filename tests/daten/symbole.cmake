@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Each icon of the theme is a PNG file of exactly its directory's size.
+foreach(seite IN LISTS GROESSEN)
+    set(datei ${VERZEICHNIS}/${seite}x${seite}/apps/${ID}.png)
+    if(NOT EXISTS ${datei})
+        message(FATAL_ERROR "missing: ${datei}")
+    endif()
+    file(READ ${datei} kopf LIMIT 24 HEX)
+    string(SUBSTRING "${kopf}" 0 16 signatur)
+    string(SUBSTRING "${kopf}" 32 8 breite)
+    string(SUBSTRING "${kopf}" 40 8 hoehe)
+    math(EXPR erwartet "${seite}" OUTPUT_FORMAT HEXADECIMAL)
+    math(EXPR b "0x${breite}")
+    math(EXPR h "0x${hoehe}")
+    if(NOT signatur STREQUAL "89504e470d0a1a0a" OR NOT b EQUAL seite OR NOT h EQUAL seite)
+        message(FATAL_ERROR "${datei}: ${b} x ${h}, expected ${seite} x ${seite}")
+    endif()
+endforeach()
