@@ -2,6 +2,8 @@
 #include "anwendung.h"
 
 #include "bilder.h"
+#include "fehler.h"
+#include "meldungsfenster.h"
 #include "werkzeug/stil.h"
 #include "zahltext.h"
 
@@ -9,7 +11,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 
 #include <cstdio>
@@ -59,20 +60,50 @@ protected:
     }
 };
 
-void MeldungsfensterZeigen(const QString& titel, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok,
-                    HauptfensterSpeicher().data());
-    // The message quotes what the user typed; it must never be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+bool& MeldungOffenSpeicher() {
+    static bool offen = false;
+    return offen;
 }
 
+void MeldungsfensterZeigen(const QString& titel, const QString& text) {
+    QWidget* fenster = HauptfensterSpeicher().data();
+    // While the box is open the window takes no input from any source: the
+    // keyboard and mouse are held by the modal box, and a disabled window
+    // also refuses what an accessibility client does to its controls.
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    if (fenster)
+        fenster->setEnabled(false);
+    {
+        TMeldungsfenster box(titel, text, fenster);
+        box.exec();
+    }
+    if (fenster) {
+        fenster->setEnabled(true);
+        // Active again, with the focus where it was, also where no window
+        // manager hands the focus back.
+        fenster->activateWindow();
+        if (fokus && fokus->window() == fenster)
+            fokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+QString AusUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The message as it is shown. The text a user typed is quoted inside a
+// Unicode first-strong isolate (U+2068 … U+2069), so that no character in it
+// can reorder the German words around it; the marks themselves are invisible.
 QString Meldung(std::exception_ptr fehler) {
     try {
         std::rethrow_exception(fehler);
     } catch (const std::bad_alloc&) {
         return QStringLiteral("Zu wenig Arbeitsspeicher");
+    } catch (const TUngueltigeZahl& e) {
+        return AusUtf8(std::string(TUngueltigeZahl::Davor)) + QChar(0x2068) + AusUtf8(e.text()) +
+               QChar(0x2069) + AusUtf8(std::string(TUngueltigeZahl::Danach));
+    } catch (const TFehler& e) {
+        return AusUtf8(e.Meldung());
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
@@ -195,6 +226,7 @@ void AnwendungEinrichten(QApplication& app) {
     // The style belongs to the application: tooltips ask it for their delay.
     QApplication::setStyle(new TStil);
     QApplication::setWindowIcon(Programmsymbol());
+    MeldungsfensterBarrierefreiMachen();
     DezimaltrennerUebernehmen();
     app.installEventFilter(new TEinstellungsBeobachter(&app));
 }
@@ -204,12 +236,21 @@ void FehlerMelden(std::exception_ptr fehler) {
     // message would otherwise unwind into Qt.
     try {
         const QString text = Meldungstext(Meldung(fehler));
-        if (const TFehlerMelder& melder = MelderSpeicher())
+        if (const TFehlerMelder& melder = MelderSpeicher()) {
             melder(Titel(), text);
-        else
+        } else {
+            bool& offen = MeldungOffenSpeicher();
+            offen = true;
             MeldungsfensterZeigen(Titel(), text);
+            offen = false;
+        }
     } catch (...) {
+        MeldungOffenSpeicher() = false;
     }
+}
+
+bool MeldungOffen() {
+    return MeldungOffenSpeicher();
 }
 
 void FehlerMelderSetzen(TFehlerMelder melder) {

@@ -55,7 +55,9 @@ void AnwendungEinrichten(QApplication& app);
 
 // Shows the error that is being handled (call it inside a catch block) with
 // the current reporter; the default one opens a modal message box with the
-// title as caption, the stop icon, the message as plain text and an OK button.
+// title as caption, the stop icon, the message as plain text and an OK button
+// (TMeldungsfenster), with the main window disabled while it is open and
+// active again, its focus where it was, afterwards.
 void FehlerMelden(std::exception_ptr fehler);
 
 // The reporter receives the caption and the complete text of the message.
@@ -63,6 +65,9 @@ void FehlerMelden(std::exception_ptr fehler);
 // function restores the message box.
 using TFehlerMelder = std::function<void(const QString& titel, const QString& text)>;
 void FehlerMelderSetzen(TFehlerMelder melder);
+
+// Whether a message box is open now; no handler runs while one is.
+bool MeldungOffen();
 
 // The window that owns the message boxes; the main window sets itself.
 void HauptfensterSetzen(QWidget* fenster);
@@ -72,6 +77,10 @@ void HauptfensterSetzen(QWidget* fenster);
 // where it arose, is reported, and the event loop goes on.
 template <class F> auto Geschuetzt(F handler) {
     return [handler = std::move(handler)]() {
+        // A box's own event loop may still deliver what a modal box cannot
+        // hold back (an accessibility client's "press"): one box at a time.
+        if (MeldungOffen())
+            return;
         try {
             handler();
         } catch (...) {

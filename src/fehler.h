@@ -45,16 +45,19 @@ class TUngueltigeZahl : public TFehler {
 public:
     explicit TUngueltigeZahl(std::string_view text) : TFehler(Zitat(text)), text_(text) {}
 
+    // The message is Davor, the text, then Danach.
+    static constexpr std::string_view Davor = "'";
+    static constexpr std::string_view Danach = "' ist kein gültiger Fließkommawert";
+
     const std::string& text() const noexcept { return text_; }
 
 private:
     static std::string Zitat(std::string_view text) {
-        constexpr std::string_view danach = "' ist kein gültiger Fließkommawert";
         std::string meldung;
-        meldung.reserve(text.size() + 1 + danach.size());
-        meldung += '\'';
+        meldung.reserve(Davor.size() + text.size() + Danach.size());
+        meldung += Davor;
         meldung += text;
-        meldung += danach;
+        meldung += Danach;
         return meldung;
     }
 

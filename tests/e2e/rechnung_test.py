@@ -5,6 +5,7 @@ wrong number, read the message box, dismiss it, and go on."""
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -64,6 +65,30 @@ class Rechnung(unittest.TestCase):
         self.tippe("ctrl+a")
         self.sitzung.xdotool("type", "--delay", "40", "--", text)
 
+    def einfuegen_in_faktor(self, text):
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                       env=self.sitzung.umgebung, timeout=10, check=True)
+        self.klicke(*EDIT_R)
+        self.tippe("ctrl+a", "ctrl+v")
+
+    def meldung(self, kopieren=False):
+        """Waits for the message box, reads it as a screen reader does, and
+        dismisses it with Enter; returns the message. With `kopieren`, first
+        copies it with Ctrl+C into self.kopiert."""
+        self.sitzung.warte_auf_fenster("Calc")
+        if kopieren:
+            zwischenablage_leeren(self.sitzung)
+            self.tippe("ctrl+c")
+            self.kopiert = zwischenablage(self.sitzung)
+        baum = self.sitzung.zugaenglich(self.programm)
+        box = [n for n in baum if n[0] == "alert" and n[1] == "Calc"]
+        self.assertTrue(box, baum)
+        texte = [text for rolle, name, text in baum if rolle == "text" and name == "Meldung"]
+        self.assertEqual(len(texte), 1, baum)
+        self.tippe("Return")
+        warten(lambda: self.sitzung.fenster_mit_titel("Calc") is None, 10, "das Ende der Box")
+        return texte[0]
+
     def test_rechnen_fehler_und_weiter(self):
         # The focus starts in grid a's x cell: typing replaces, Tab moves on.
         self.sitzung.xdotool("type", "--delay", "40", "1")
@@ -99,17 +124,23 @@ class Rechnung(unittest.TestCase):
                                     "a x b", "b - a"])
 
         # A point is no decimal separator here: the box says so, captioned
-        # with the program's title, and Enter dismisses it.
+        # with the program's title, and Enter dismisses it. The typed text is
+        # quoted inside invisible isolation marks.
         self.faktor("1.5")
         self.tippe("Return")
-        self.sitzung.warte_auf_fenster("Calc")
-        baum = self.sitzung.zugaenglich(self.programm)
-        box = [n for n in baum if n[0] in ("alert", "dialog") and n[1] == "Calc"]
-        self.assertTrue(box, baum)
-        texte = [n[1] for n in baum if n[0] == "label"]
-        self.assertIn("'1.5' ist kein gültiger Fließkommawert.", texte)
-        self.tippe("Return")
-        warten(lambda: self.sitzung.fenster_mit_titel("Calc") is None, 10, "das Ende der Box")
+        self.assertEqual(self.meldung(), "'\u20681.5\u2069' ist kein gültiger Fließkommawert.")
+
+        # Pasted text that would reorder the sentence, or that holds a NUL,
+        # is quoted whole, and the German words stay in their order.
+        # A NUL is read as the symbol for null, and Ctrl+C on the box copies
+        # the message with the NUL itself.
+        for eingabe, vorgelesen in (("\u202e1,5", "\u202e1,5"), ("5\0abc", "5\u2400abc")):
+            self.einfuegen_in_faktor(eingabe)
+            self.tippe("Return")
+            self.assertEqual(self.meldung(kopieren=True),
+                             f"'\u2068{vorgelesen}\u2069' ist kein gültiger Fließkommawert.")
+            self.assertEqual(self.kopiert,
+                             f"'\u2068{eingabe}\u2069' ist kein gültiger Fließkommawert.")
 
         # The window takes input again and reads every input afresh.
         self.faktor("-2")

@@ -3,16 +3,21 @@
 // event handlers, and the decimal separator taken from the environment.
 #include "anwendung.h"
 #include "fehler.h"
+#include "meldungsfenster.h"
 #include "vektor1.h"
 #include "zahltext.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -114,8 +119,20 @@ private slots:
             << Ausloeser([] { throw TDivisionDurchNull(); }) << "Fließkommadivision durch Null.";
         QTest::newRow("Überlauf") << Ausloeser([] { throw TUeberlauf(); })
                                   << "Überlauf bei Fließkommaoperation.";
-        QTest::newRow("ungültige Zahl") << Ausloeser([] { throw TUngueltigeZahl(" <b>1</b> "); })
-                                        << "' <b>1</b> ' ist kein gültiger Fließkommawert.";
+        QTest::newRow("ungültige Zahl")
+            << Ausloeser([] { throw TUngueltigeZahl(" <b>1</b> "); })
+            << QStringLiteral("'\u2068 <b>1</b> \u2069' ist kein gültiger Fließkommawert.");
+        // The message reaches the box whole, however long and whatever it holds.
+        QTest::newRow("NUL") << Ausloeser([] { throw TUngueltigeZahl(std::string("5\0abc", 5)); })
+                             << QStringLiteral("'\u20685") + QChar(0) +
+                                    QStringLiteral("abc\u2069' ist kein gültiger Fließkommawert.");
+        QTest::newRow("ungültiges UTF-8")
+            << Ausloeser([] { throw TUngueltigeZahl("1\xff"); })
+            << QStringLiteral("'\u20681\ufffd\u2069' ist kein gültiger Fließkommawert.");
+        QTest::newRow("ein Megabyte")
+            << Ausloeser([] { throw TUngueltigeZahl(std::string(1 << 20, '9')); })
+            << QStringLiteral("'\u2068") + QString(1 << 20, u'9') +
+                   QStringLiteral("\u2069' ist kein gültiger Fließkommawert.");
         QTest::newRow("Speicher") << Ausloeser([] { throw std::bad_alloc(); })
                                   << "Zu wenig Arbeitsspeicher.";
         QTest::newRow("fremde Art") << Ausloeser([] { throw 42; }) << "Unbekannter Fehler.";
@@ -143,40 +160,154 @@ private slots:
     }
 
     // The real message box: stop icon, the title as caption, one OK button,
-    // the text shown literally; the window owning it is usable afterwards.
+    // the text shown literally; the window owning it is disabled while the
+    // box is open, and afterwards enabled, active, with its focus back.
     void meldungsfenster() {
         FehlerMelderSetzen({});
         TForm1 fenster;
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.activateWindow();
+        fenster.Edit_r->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fenster.Edit_r);
 
-        QMessageBox* gesehen = nullptr;
-        QString label;
-        Qt::TextFormat format = Qt::AutoText;
-        bool fensterGesperrt = false;
+        bool gesehen = false;
         QTimer::singleShot(0, [&] {
-            gesehen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!gesehen)
+            auto* box = qobject_cast<TMeldungsfenster*>(QApplication::activeModalWidget());
+            if (!box)
                 return;
-            QCOMPARE(gesehen->icon(), QMessageBox::Critical);
-            QCOMPARE(gesehen->windowTitle(), Titel());
-            QCOMPARE(gesehen->standardButtons(), QMessageBox::Ok);
-            QCOMPARE(gesehen->parentWidget(), &fenster);
-            format = gesehen->textFormat();
-            for (const QLabel* l : gesehen->findChildren<QLabel*>())
-                if (l->text().contains(u"kein"))
-                    label = l->text();
-            fensterGesperrt = !fenster.isEnabled() || QApplication::activeModalWidget() == gesehen;
-            QTest::keyClick(gesehen, Qt::Key_Return);
+            gesehen = true;
+            QCOMPARE(box->windowTitle(), Titel());
+            QCOMPARE(box->parentWidget(), &fenster);
+            QVERIFY(box->OK()->isDefault());
+            QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
+            QCOMPARE(box->Text(), QStringLiteral("'\u2068<b>1</b>\u2069' ist kein gültiger "
+                                                 u"Fließkommawert."));
+            // Plain text: the markup is in the document as typed, not as bold.
+            QVERIFY(!box->Textfeld()->toHtml().contains(u"font-weight:700"));
+            QVERIFY(!fenster.isEnabled());
+            QTest::keyClick(box, Qt::Key_Return);
         });
         Geschuetzt([] { throw TUngueltigeZahl("<b>1</b>"); })();
 
         QVERIFY(gesehen);
-        QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(label, QStringLiteral("'<b>1</b>' ist kein gültiger Fließkommawert."));
-        QVERIFY(fensterGesperrt);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(fenster.isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), &fenster);
+        QCOMPARE(QApplication::focusWidget(), fenster.Edit_r);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QCOMPARE(fenster.Edit_r->text().count(u'7'), 1);
+    }
+
+    // Enter, Space and Escape each close the box.
+    void meldungsfensterTasten_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Leertaste") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void meldungsfensterTasten() {
+        QFETCH(int, taste);
+        TMeldungsfenster box(QStringLiteral("Calc"), QStringLiteral("Überlauf."), nullptr);
+        box.open();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        // The focus starts on OK, which is the default button.
+        QTRY_COMPARE(QApplication::focusWidget(), box.OK());
+        QVERIFY(box.OK()->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+        QTRY_VERIFY(!box.isVisible());
+    }
+
+    // Whatever the message, the box fits the available area of a 1024 x 768
+    // screen with OK inside it, and its text is the whole message.
+    void meldungsfensterPasst_data() {
+        QTest::addColumn<QString>("text");
+        QString woerter;
+        while (woerter.size() < 10000)
+            woerter += QStringLiteral("Wort und noch ein Wort ");
+        QString binaer;
+        quint32 zustand = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            zustand = zustand * 1103515245u + 12345u;
+            binaer += i % 61 == 60 ? QChar(u'\n') : QChar(char16_t(1 + (zustand >> 16) % 0x7f));
+        }
+        QTest::newRow("10 KB Wörter") << woerter;
+        QTest::newRow("100000 ohne Leerzeichen") << QString(100000, u'7');
+        QTest::newRow("4 KB Binärmüll") << binaer;
+        QTest::newRow("RLO") << QStringLiteral(
+            "'\u2068\u202E1,5\u2069' ist kein gültiger Fließkommawert.");
+        QTest::newRow("NUL") << QStringLiteral("'\u20685") + QChar(0) +
+                                    QStringLiteral("abc\u2069' ist kein.");
+        QTest::newRow("Markup") << QStringLiteral("'<h1>x</h1><img src=a>' ist kein.");
+        QTest::newRow("kurz") << QStringLiteral("Überlauf bei Fließkommaoperation.");
+    }
+    void meldungsfensterPasst() {
+        QFETCH(QString, text);
+        const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(bildschirm.size(), QSize(1024, 768));
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        TMeldungsfenster box(QStringLiteral("Calc"), text, &fenster);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QRect rahmen = box.frameGeometry();
+        QVERIFY2(bildschirm.contains(rahmen), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(rahmen.x())
+                                                             .arg(rahmen.y())
+                                                             .arg(rahmen.width())
+                                                             .arg(rahmen.height())));
+        const QRect ok(box.OK()->mapTo(&box, QPoint(0, 0)), box.OK()->size());
+        QVERIFY(box.rect().contains(ok));
+        QVERIFY(box.OK()->isVisible());
+        QCOMPARE(box.Text(), text);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->role(), QAccessible::AlertMessage);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Calc"));
+        QString gezeigt = text;
+        gezeigt.replace(QChar(0), QChar(0x2400));
+        QCOMPARE(zugang->text(QAccessible::Description), gezeigt);
+        // Ctrl+C copies the whole message, not a shortened one.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        // A short message gives a box of the usual size, not one filling the screen.
+        if (text.size() < 100)
+            QVERIFY(rahmen.width() < 600 && rahmen.height() < 200);
+    }
+
+    // While a box is open, an accessibility client's "press" on a button
+    // runs its handler no more: one box at a time.
+    void eineMeldungZurZeit() {
+        FehlerMelderSetzen({});
+        QPushButton knopf(QStringLiteral("Berechne !"));
+        int laeufe = 0;
+        connect(&knopf, &QPushButton::clicked, &knopf, Geschuetzt([&] {
+            ++laeufe;
+            throw TUeberlauf();
+        }));
+        knopf.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&knopf));
+        int boxen = 0;
+        QTimer::singleShot(0, [&] {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&knopf);
+            for (int i = 0; i < 5; ++i)
+                zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TMeldungsfenster*>(w) && w->isVisible())
+                    ++boxen;
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QCOMPARE(laeufe, 1);
+        QCOMPARE(boxen, 1);
+        // Once the box is closed the handler runs again.
+        QTimer::singleShot(
+            0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QCOMPARE(laeufe, 2);
     }
 
     // The separator follows LC_ALL, then LC_NUMERIC, then LANG, whether or

@@ -226,22 +226,24 @@ private slots:
         QTest::addColumn<int>("geschrieben");
         const QStringList beispiel;
         const QString r = QStringLiteral("-1,5");
-        const QString unguetig = QStringLiteral("' ist kein gültiger Fließkommawert.");
+        // The typed text is quoted inside a first-strong isolate.
+        const auto zitat = [](const QString& text) {
+            return u'\'' + QChar(0x2068) + text + QChar(0x2069) +
+                   QStringLiteral("' ist kein gültiger Fließkommawert.");
+        };
         const QString ueberlauf = QStringLiteral("Überlauf bei Fließkommaoperation.");
         const QString ungueltigeOp = QStringLiteral("Fehler bei Fließkommaoperation.");
         QTest::newRow("Text in a")
-            << "Vektor_a_txt" << QStringList{"1", "2", "x"} << r << "'x" + unguetig << 0;
+            << "Vektor_a_txt" << QStringList{"1", "2", "x"} << r << zitat("x") << 0;
         QTest::newRow("leere Zelle in b")
-            << "Vektor_b_txt" << QStringList{"1", "", "3"} << r << "'" + unguetig << 0;
+            << "Vektor_b_txt" << QStringList{"1", "", "3"} << r << zitat("") << 0;
         QTest::newRow("Leerzeichen in b")
-            << "Vektor_b_txt" << QStringList{"  ", "2", "3"} << r << "'  " + unguetig << 0;
+            << "Vektor_b_txt" << QStringList{"  ", "2", "3"} << r << zitat("  ") << 0;
         // c is needed only for the volume, but read before anything is written.
         QTest::newRow("Punkt in c")
-            << "Vektor_c_txt" << QStringList{"1.5", "2", "3"} << r << "'1.5" + unguetig << 0;
-        QTest::newRow("Text im Faktor") << "" << beispiel << "abc"
-                                        << "'abc" + unguetig << 0;
-        QTest::newRow("Markup im Faktor") << "" << beispiel << "<b>2</b>"
-                                          << "'<b>2</b>" + unguetig << 0;
+            << "Vektor_c_txt" << QStringList{"1.5", "2", "3"} << r << zitat("1.5") << 0;
+        QTest::newRow("Text im Faktor") << "" << beispiel << "abc" << zitat("abc") << 0;
+        QTest::newRow("Markup im Faktor") << "" << beispiel << "<b>2</b>" << zitat("<b>2</b>") << 0;
         QTest::newRow("zu groß in a")
             << "Vektor_a_txt" << QStringList{"1E400", "0", "0"} << r << ueberlauf << 0;
         QTest::newRow("zu groß im Faktor") << "" << beispiel << "-2E308" << ueberlauf << 0;
