@@ -28,9 +28,32 @@ QColor Farbe(TColor farbe) {
     return Farbe(farbe, QApplication::palette());
 }
 
+namespace {
+
+// The colour of text on a ground of that role.
+QPalette::ColorRole TextRolle(QPalette::ColorRole grund) {
+    switch (grund) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    case QPalette::ToolTipBase:
+        return QPalette::ToolTipText;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
+} // namespace
+
 void HintergrundSetzen(QWidget* widget, TColor farbe, QPalette::ColorRole rolle) {
     QPalette palette = widget->palette();
     palette.setColor(rolle, Farbe(farbe, palette));
+    // A fixed ground keeps its colour in every colour scheme, so the text on
+    // it must too: white text of a dark scheme on a fixed white would vanish.
+    // On a ground from the scheme the text keeps the scheme's colour.
+    if (farbe == clWhite || farbe == clSilver)
+        palette.setColor(TextRolle(rolle), QColor(0, 0, 0));
     widget->setPalette(palette);
     if (rolle == QPalette::Window)
         widget->setAutoFillBackground(true);

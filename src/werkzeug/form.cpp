@@ -98,8 +98,10 @@ void TForm::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    // A letter nobody typed into: the button whose mnemonic it is.
-    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && e->text().size() == 1 &&
+    // A letter nobody typed into: the button whose mnemonic it is. Not with
+    // Ctrl, Alt or the Super key held: those are other shortcuts.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        e->text().size() == 1 &&
         e->text().at(0).isLetterOrNumber()) {
         const QString buchstabe = e->text().toLower();
         for (TBitBtn* knopf : findChildren<TBitBtn*>()) {

@@ -3,11 +3,16 @@
 
 #include <QFontMetrics>
 
+#include <limits>
+
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // A pasted text is kept whole, never cut at Qt's default of 32,767.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TEdit::SetText(const QString& text) {
     setText(text);

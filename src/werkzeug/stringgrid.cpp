@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <limits>
+
 namespace {
 
 constexpr int LinienBreite = 1;
@@ -26,6 +28,11 @@ bool IstEnter(const QKeyEvent* e) {
 
 bool IstTab(const QKeyEvent* e) {
     return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+}
+
+// Shift+Tab arrives as Backtab, sometimes as Tab with Shift held.
+bool Rueckwaerts(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
 }
 
 // Draws a cell's text and the lines at its right and bottom edge.
@@ -95,6 +102,9 @@ public:
         if (aktuell && grid_->hasFocus() && !grid_->EditorOffen()) {
             QStyleOptionFocusRect fokus;
             fokus.initFrom(grid_);
+            // The style draws it only after keyboard navigation otherwise; the
+            // user must see from the start where typing goes.
+            fokus.state |= QStyle::State_KeyboardFocusChange;
             fokus.rect = option.rect.adjusted(1, 1, -LinienBreite - 1, -LinienBreite - 1);
             fokus.backgroundColor = p.color(QPalette::Base);
             grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, maler, grid_);
@@ -109,11 +119,22 @@ public:
         // Aligned to the top, the editor shows its text where the cell draws it.
         editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         editor->setTextMargins(0, TextAbstand - 1, 0, 0);
-        // Every keystroke becomes the cell's text at once, so that whatever
-        // reads the cell sees what has been typed so far.
-        connect(editor, &QLineEdit::textEdited, this,
+        // A pasted text is kept whole, however long: the number reader is linear.
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        // Every change (typing, paste, cut, undo) becomes the cell's text at
+        // once, so that whatever reads the cell sees what has been typed so far.
+        connect(editor, &QLineEdit::textChanged, this,
                 [this, index](const QString& text) { grid_->model()->setData(index, text); });
         return editor;
+    }
+
+    // Writing the cell from the open editor comes back here: the editor then
+    // already shows that text and keeps its caret, selection and undo steps.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* zeile = qobject_cast<QLineEdit*>(editor);
+        if (zeile && zeile->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -134,8 +155,14 @@ protected:
                 return true;
             }
             if (IstTab(taste)) {
-                if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                if (taste->modifiers() & Qt::AltModifier)
                     return true;
+                if (taste->modifiers() & Qt::ControlModifier) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    grid_->GitterVerlassen(Rueckwaerts(taste));
+                    return true;
+                }
                 if (grid_->Options() & goTabs) {
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -159,6 +186,7 @@ private:
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setHorizontalHeader(new TFesteZeile(this));
+    horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -323,7 +351,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (IstTab(e) && (options_ & goTabs)) {
-        // With Ctrl (or Alt) held, Tab does nothing in a grid that owns Tab.
+        // Tab moves between the cells; Ctrl+Tab is the way out of the grid,
+        // to the next or previous control of the window. Alt+Tab does nothing.
+        if ((e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier))
+            GitterVerlassen(Rueckwaerts(e));
         e->accept();
         return;
     }
@@ -341,6 +372,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
 }
 
+void TStringGrid::GitterVerlassen(bool rueckwaerts) {
+    // QWidget's own step along the tab order, not the view's step between cells.
+    QWidget::focusNextPrevChild(!rueckwaerts);
+}
+
 bool TStringGrid::focusNextPrevChild(bool vorwaerts) {
     if (options_ & goTabs) {
         ZelleWeiter(vorwaerts);
@@ -349,15 +385,31 @@ bool TStringGrid::focusNextPrevChild(bool vorwaerts) {
     return QTableWidget::focusNextPrevChild(vorwaerts);
 }
 
-bool TStringGrid::viewportEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::ToolTip) {
-        if (showHint_ && !hint_.isEmpty()) {
-            const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
-            QToolTip::showText(hilfe->globalPos(), hint_, this, {}, toolTipDuration());
-        }
-        return true;
+bool TStringGrid::HinweisZeigen(QEvent* ereignis) {
+    if (showHint_ && !hint_.isEmpty()) {
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        QToolTip::showText(hilfe->globalPos(), hint_, this, {}, toolTipDuration());
     }
+    return true;
+}
+
+// The hint belongs to the whole grid: its cells, its header and its frame.
+bool TStringGrid::viewportEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip)
+        return HinweisZeigen(ereignis);
     return QTableWidget::viewportEvent(ereignis);
+}
+
+bool TStringGrid::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip)
+        return HinweisZeigen(ereignis);
+    return QTableWidget::event(ereignis);
+}
+
+bool TStringGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == horizontalHeader()->viewport() && ereignis->type() == QEvent::ToolTip)
+        return HinweisZeigen(ereignis);
+    return QTableWidget::eventFilter(objekt, ereignis);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* ereignis) {

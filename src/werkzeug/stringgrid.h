@@ -62,6 +62,9 @@ public:
 
     // Moves the current cell one step in reading order, wrapping at the ends.
     void ZelleWeiter(bool vorwaerts);
+    // Moves the focus out of the grid to the next (or previous) control of
+    // the window's tab order.
+    void GitterVerlassen(bool rueckwaerts);
     // Whether the current cell's editor is open.
     bool EditorOffen() const { return state() == QAbstractItemView::EditingState; }
 
@@ -71,10 +74,13 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool focusNextPrevChild(bool vorwaerts) override;
     bool viewportEvent(QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
+    bool HinweisZeigen(QEvent* ereignis);
     QTableWidgetItem* Zelle(int spalte, int zeile) const;
     void EditierbarSetzen(QTableWidgetItem* zelle) const;
     void ZeilenmassAnwenden();

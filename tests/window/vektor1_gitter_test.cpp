@@ -5,11 +5,14 @@
 #include "zahltext.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -115,8 +118,10 @@ private slots:
             << Tasten{{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Tab}} << 0 << false << start;
         QTest::newRow("Shift+Tab x nach z")
             << Tasten{{Qt::Key_Backtab, shift}} << 2 << false << start;
-        QTest::newRow("Ctrl+Tab nichts") << Tasten{{Qt::Key_Tab, ctrl}} << 0 << false << start;
-        QTest::newRow("Ctrl+Shift+Tab nichts")
+        // Ctrl+Tab leaves the grid (where to is the window test's); the cell stays.
+        QTest::newRow("Ctrl+Tab lässt die Zelle")
+            << Tasten{{Qt::Key_Tab, ctrl}} << 0 << false << start;
+        QTest::newRow("Ctrl+Shift+Tab lässt die Zelle")
             << Tasten{{Qt::Key_Backtab, ctrl | shift}} << 0 << false << start;
         QTest::newRow("Enter öffnet") << Tasten{{Qt::Key_Return}} << 0 << true << start;
         QTest::newRow("Enter schließt wieder")
@@ -139,8 +144,9 @@ private slots:
                                                                      {Qt::Key_0},
                                                                      {Qt::Key_Backtab, shift}}
                                                            << 0 << false << mit(2, "-40");
-        QTest::newRow("Ctrl+Tab im Editor nichts")
-            << Tasten{{Qt::Key_F2}, {Qt::Key_Tab, ctrl}} << 0 << true << start;
+        QTest::newRow("Ctrl+Tab im Editor speichert und schließt")
+            << Tasten{{Qt::Key_F2}, {Qt::Key_End}, {Qt::Key_0}, {Qt::Key_Tab, ctrl}} << 0 << false
+            << mit(1, "30");
         QTest::newRow("S wird getippt") << Tasten{{Qt::Key_S}} << 0 << true << mit(1, "s");
         QTest::newRow("Pfeil abwärts")
             << Tasten{{Qt::Key_Down}, {Qt::Key_Down}} << 2 << false << start;
@@ -159,6 +165,125 @@ private slots:
         // What is typed is the cell's text at once, editor open or not.
         QCOMPARE(Zellen(g), zellen);
         QVERIFY(form->isVisible());
+    }
+
+    // Corrections typed in the middle of a cell: the cell editor behaves as
+    // the factor edit does, key for key, and the cell holds the editor's text
+    // after every key. Both start with their whole text selected, as F2 and
+    // entering an edit by the keyboard leave it.
+    void editorWieEdit_data() {
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<Tasten>("tasten");
+        QTest::addColumn<QString>("erwartet");
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        const Taste home{Qt::Key_Home}, end{Qt::Key_End}, links{Qt::Key_Left},
+            rechts{Qt::Key_Right};
+        QTest::newRow("vorn einfügen")
+            << "" << Tasten{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}, home, {Qt::Key_9}, {Qt::Key_8}}
+            << "98123";
+        QTest::newRow("vor dem Minus") << "-4" << Tasten{home, {Qt::Key_1}, {Qt::Key_0}} << "10-4";
+        QTest::newRow("Rücktaste in der Mitte")
+            << "12345" << Tasten{home, rechts, rechts, {Qt::Key_Backspace}, {Qt::Key_Backspace}}
+            << "345";
+        QTest::newRow("Entf") << "12345" << Tasten{home, rechts, {Qt::Key_Delete}} << "1345";
+        QTest::newRow("Ctrl+Pfeile") << "1,5 E3"
+                                     << Tasten{end,
+                                               {Qt::Key_Left, ctrl},
+                                               {Qt::Key_Backspace},
+                                               {Qt::Key_Right, ctrl},
+                                               {Qt::Key_0}}
+                                     << "1,5E30";
+        QTest::newRow("Auswahl mit Shift ersetzen")
+            << "12345" << Tasten{end, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}, {Qt::Key_7}}
+            << "1237";
+        QTest::newRow("Rückgängig")
+            << "12" << Tasten{end, links, {Qt::Key_9}, {Qt::Key_Z, ctrl}} << "12";
+        QTest::newRow("Wiederholen mit Ctrl+Shift+Z")
+            << "12" << Tasten{end, links, {Qt::Key_9}, {Qt::Key_Z, ctrl}, {Qt::Key_Z, ctrl | shift}}
+            << "192";
+        QTest::newRow("Wiederholen mit Ctrl+Y")
+            << "12" << Tasten{end, {Qt::Key_5}, {Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}} << "125";
+        QTest::newRow("Ausschneiden und vorn einfügen")
+            << "12345"
+            << Tasten{end,  {Qt::Key_Left, shift}, {Qt::Key_Left, shift}, {Qt::Key_X, ctrl},
+                      home, {Qt::Key_V, ctrl}}
+            << "45123";
+        QTest::newRow("Kopieren und einfügen")
+            << "-4" << Tasten{{Qt::Key_C, ctrl}, end, {Qt::Key_V, ctrl}} << "-4-4";
+    }
+    void editorWieEdit() {
+        QFETCH(QString, anfang);
+        QFETCH(Tasten, tasten);
+        QFETCH(QString, erwartet);
+
+        // The reference: the factor edit.
+        form->Edit_r->setText(anfang);
+        form->Edit_r->setFocus(Qt::TabFocusReason);
+        for (const Taste& t : tasten)
+            QTest::keyClick(form->Edit_r, t.taste, t.umschalt);
+        QCOMPARE(form->Edit_r->text(), erwartet);
+        const int caret = form->Edit_r->cursorPosition();
+
+        TStringGrid* g = form->Vektor_a_txt;
+        g->SetCells(0, 1, anfang);
+        g->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        for (const Taste& t : tasten) {
+            QTest::keyClick(editor, t.taste, t.umschalt);
+            QCOMPARE(g->Cells(0, 1), editor->text());
+        }
+        QCOMPARE(editor->text(), erwartet);
+        QCOMPARE(editor->cursorPosition(), caret);
+        QVERIFY(g->EditorOffen());
+    }
+
+    // The editor's context menu opens without closing the editor, and a
+    // selection made with the mouse is replaced by what is typed.
+    void editorMausUndMenue() {
+        TStringGrid* g = form->Vektor_a_txt;
+        g->SetCells(0, 1, QStringLiteral("12345"));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        // A drag over the first characters selects them.
+        const int y = editor->height() / 2;
+        const QFontMetrics fm(editor->font());
+        const int x0 = editor->contentsMargins().left() + 2;
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(x0, y));
+        QTest::mouseMove(editor, QPoint(x0 + fm.horizontalAdvance(QStringLiteral("12")), y));
+        QTest::mouseRelease(editor, Qt::LeftButton, {},
+                            QPoint(x0 + fm.horizontalAdvance(QStringLiteral("12")), y));
+        QCOMPARE(editor->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(editor, Qt::Key_9);
+        QCOMPARE(g->Cells(0, 1), QStringLiteral("9345"));
+
+        const QPoint punkt(editor->contentsMargins().left() + 2, y);
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, punkt, editor->mapToGlobal(punkt));
+        QApplication::sendEvent(editor, &rechtsklick);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QVERIFY(g->EditorOffen());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(g->EditorOffen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QCOMPARE(g->Cells(0, 1), QStringLiteral("90345"));
+    }
+
+    // A paste beyond Qt's default limit of 32,767 characters arrives whole,
+    // in the factor edit and in a cell editor alike.
+    void langeEinfuegung() {
+        const QString lang = QString(40000, u'0') + u'5';
+        QApplication::clipboard()->setText(lang);
+        form->Edit_r->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Edit_r, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Edit_r->text(), lang);
+        TStringGrid* g = form->Vektor_a_txt;
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g->Cells(0, 1), lang);
     }
 
     // An input grid selects a range with Shift; the current cell is framed,

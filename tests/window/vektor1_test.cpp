@@ -327,8 +327,19 @@ private slots:
         zeile("Tab bleibt in Gitter b", "Vektor_b_txt", Qt::Key_Tab, ohne, 0, 0);
         zeile("Shift+Tab bleibt in Gitter c", "Vektor_c_txt", Qt::Key_Backtab, Qt::ShiftModifier, 0,
               0);
-        zeile("Ctrl+Tab bleibt in Gitter a", "Vektor_a_txt", Qt::Key_Tab, Qt::ControlModifier, 0,
+        // Ctrl+Tab is the way out of an input grid, both ways along the tab order.
+        zeile("Ctrl+Tab verlässt Gitter a", "Vektor_a_txt", Qt::Key_Tab, Qt::ControlModifier, 0, 0,
+              false, "Vektor_b_txt");
+        zeile("Ctrl+Shift+Tab verlässt Gitter a", "Vektor_a_txt", Qt::Key_Backtab,
+              Qt::ControlModifier | Qt::ShiftModifier, 0, 0, false, "BitBtn_Ende");
+        zeile("Ctrl+Tab verlässt Gitter c", "Vektor_c_txt", Qt::Key_Tab, Qt::ControlModifier, 0, 0,
+              false, "BitBtn_Berechne");
+        zeile("Alt+Tab bleibt in Gitter a", "Vektor_a_txt", Qt::Key_Tab, Qt::AltModifier, 0, 0);
+        // Only Alt+S and a plain S close the window; the Super key is the desktop's.
+        zeile("Super+S in Gitter a", "Vektor_a_txt", Qt::Key_S, Qt::MetaModifier, 0, 0);
+        zeile("Super+S im Ausgabegitter", "Vektor_b_minus_a_txt", Qt::Key_S, Qt::MetaModifier, 0,
               0);
+        zeile("Super+S auf Berechne", "BitBtn_Berechne", Qt::Key_S, Qt::MetaModifier, 0, 0);
     }
     void tasten() {
         QFETCH(QString, fokus);
