@@ -63,8 +63,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     SetCaption(QStringLiteral("Vektorberechnungen"));
     SetColor(clWhite);
     SetFont(Schriftart, -11, false);
-    move(189, 224);
     SetClientSize(881, 465);
+    PositionSetzen(189, 224);
     HauptfensterSetzen(this);
 
     // Everything a control is created with, in the order the window is built;

@@ -52,8 +52,10 @@ void HintergrundSetzen(QWidget* widget, TColor farbe, QPalette::ColorRole rolle)
     // A fixed ground keeps its colour in every colour scheme, so the text on
     // it must too: white text of a dark scheme on a fixed white would vanish.
     // On a ground from the scheme the text keeps the scheme's colour.
-    if (farbe == clWhite || farbe == clSilver)
-        palette.setColor(TextRolle(rolle), QColor(0, 0, 0));
+    // (Set either way, since a child would otherwise inherit its parent's.)
+    const bool fest = farbe == clWhite || farbe == clSilver;
+    palette.setColor(TextRolle(rolle),
+                     fest ? QColor(0, 0, 0) : QApplication::palette().color(TextRolle(rolle)));
     widget->setPalette(palette);
     if (rolle == QPalette::Window)
         widget->setAutoFillBackground(true);

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,6 +47,20 @@ void TForm::SetClientSize(int breite, int hoehe) {
     // The window keeps its size on every screen; its content scales.
     client_->setFixedSize(Skaliert(breite), Skaliert(hoehe));
     resize(breite, hoehe);
+}
+
+void TForm::PositionSetzen(int links, int oben) {
+    const QScreen* bildschirm = QGuiApplication::screenAt(QPoint(links, oben));
+    if (!bildschirm)
+        bildschirm = QGuiApplication::primaryScreen();
+    if (bildschirm) {
+        const QRect frei = bildschirm->availableGeometry();
+        // Right and bottom edges first, so that where the window is larger
+        // than the screen its top-left corner is what stays in view.
+        links = std::max(std::min(links, frei.right() + 1 - width()), frei.left());
+        oben = std::max(std::min(oben, frei.bottom() + 1 - height()), frei.top());
+    }
+    move(links, oben);
 }
 
 void TForm::SetColor(TColor farbe) {
@@ -101,8 +116,7 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     // A letter nobody typed into: the button whose mnemonic it is. Not with
     // Ctrl, Alt or the Super key held: those are other shortcuts.
     if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-        e->text().size() == 1 &&
-        e->text().at(0).isLetterOrNumber()) {
+        e->text().size() == 1 && e->text().at(0).isLetterOrNumber()) {
         const QString buchstabe = e->text().toLower();
         for (TBitBtn* knopf : findChildren<TBitBtn*>()) {
             const qsizetype i = knopf->text().indexOf(u'&');

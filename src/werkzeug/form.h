@@ -23,6 +23,9 @@ public:
     // pixels; the window takes that size unscaled, the content scaled.
     QWidget* Client() const { return client_; }
     void SetClientSize(int breite, int hoehe);
+    // Places the window there if it fits the screen's available area there;
+    // otherwise moves it just enough to fit, its top-left corner first.
+    void PositionSetzen(int links, int oben);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetColor(TColor farbe);
 

@@ -95,11 +95,8 @@ public:
         const bool markiert = (option.state & QStyle::State_Selected) && !aktuell;
         const QPalette& p = grid_->palette();
         maler->fillRect(option.rect, p.color(markiert ? QPalette::Highlight : QPalette::Base));
-        const TGridOptions o = grid_->Options();
-        ZelleZeichnen(*maler, option.rect, index.data().toString(), grid_->font(),
-                      p.color(markiert ? QPalette::HighlightedText : QPalette::Text),
-                      grid_->LinienFarbe(), o & goVertLine, o & goHorzLine);
         if (aktuell && grid_->hasFocus() && !grid_->EditorOffen()) {
+            // Drawn under the text: the style's frame may tint what it covers.
             QStyleOptionFocusRect fokus;
             fokus.initFrom(grid_);
             // The style draws it only after keyboard navigation otherwise; the
@@ -109,6 +106,10 @@ public:
             fokus.backgroundColor = p.color(QPalette::Base);
             grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, maler, grid_);
         }
+        const TGridOptions o = grid_->Options();
+        ZelleZeichnen(*maler, option.rect, index.data().toString(), grid_->font(),
+                      p.color(markiert ? QPalette::HighlightedText : QPalette::Text),
+                      grid_->LinienFarbe(), o & goVertLine, o & goHorzLine);
     }
 
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,

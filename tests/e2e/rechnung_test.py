@@ -142,7 +142,14 @@ class Rechnung(unittest.TestCase):
             self.assertEqual(self.kopiert,
                              f"'\u2068{eingabe}\u2069' ist kein gültiger Fließkommawert.")
 
-        # The window takes input again and reads every input afresh.
+        # The window takes input again, the focus back in the factor edit
+        # without a click (there is no window manager to hand it back), and
+        # it reads every input afresh.
+        self.tippe("ctrl+a")
+        self.sitzung.xdotool("type", "--delay", "40", "--", "-3")
+        self.tippe("Return")
+        self.klicke(*ZELLE_R_MAL_A_X)
+        self.assertEqual(self.kopiere(), "-3")
         self.faktor("-2")
         self.tippe("Return")
         self.klicke(*ZELLE_R_MAL_A_X)

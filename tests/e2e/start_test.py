@@ -31,6 +31,14 @@ class Start(unittest.TestCase):
             zelle = [bild.pixel(16 + 8 + x, 8 + 32 + 2 + 26 + y)
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
+            # Where typing goes is seen at once: grid a's x cell has the focus
+            # frame, in a colour of its own; grid b's x cell has none.
+            def farbig(links):
+                oben = 8 + 32 + 2 + 26 + 1
+                return [p for p in (bild.pixel(16 + links + 2 + x, oben) for x in range(2, 70))
+                        if len(set(p)) > 1]
+            self.assertGreater(len(farbig(8)), 20)
+            self.assertEqual(farbig(96), [])
 
             s.schliessen(fenster)
             warten(lambda: programm.poll() is not None, 15, "das Ende des Programms")

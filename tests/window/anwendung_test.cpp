@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(fenster.Edit_r->text().count(u'7'), 1);
     }
 
+    // The window's place is 189, 224 where it fits the screen (the window
+    // tests on 1280 x 1024 check that); on this 1024 x 768 screen it moves
+    // left just enough to fit, and keeps its top.
+    void fensterPasstAufDenBildschirm() {
+        TForm1 fenster;
+        QCOMPARE(fenster.pos(), QPoint(1024 - 881, 224));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            fenster.frameGeometry()));
+    }
+
     // Enter, Space and Escape each close the box.
     void meldungsfensterTasten_data() {
         QTest::addColumn<int>("taste");

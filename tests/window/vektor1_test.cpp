@@ -6,12 +6,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
+
+#include <cmath>
+#include <utility>
 
 #include <memory>
 
@@ -272,6 +279,149 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Vektor_c_txt);
     }
 
+    // Under a dark colour scheme every text stays readable: where the window
+    // fixes a ground (white, silver) its text is dark; elsewhere both come
+    // from the scheme. WCAG's contrast of at least 4.5 : 1 for each text.
+    void dunklesFarbschema() {
+        form.reset();
+        const QPalette vorher = QApplication::palette();
+        QPalette dunkel;
+        for (const auto& [rolle, farbe] :
+             std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                 {QPalette::Window, QColor(53, 53, 53)},
+                 {QPalette::WindowText, Qt::white},
+                 {QPalette::Base, QColor(42, 42, 42)},
+                 {QPalette::Text, Qt::white},
+                 {QPalette::Button, QColor(53, 53, 53)},
+                 {QPalette::ButtonText, Qt::white},
+                 {QPalette::Highlight, QColor(42, 130, 218)},
+                 {QPalette::HighlightedText, Qt::black},
+                 {QPalette::Light, QColor(90, 90, 90)},
+                 {QPalette::Midlight, QColor(70, 70, 70)},
+                 {QPalette::Mid, QColor(40, 40, 40)},
+                 {QPalette::Dark, QColor(25, 25, 25)},
+                 {QPalette::ToolTipBase, QColor(53, 53, 53)},
+                 {QPalette::ToolTipText, Qt::white}})
+            dunkel.setColor(rolle, farbe);
+        QApplication::setPalette(dunkel);
+        form = FensterOeffnen();
+
+        const auto helligkeit = [](const QColor& c) {
+            const auto kanal = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) +
+                   0.0722 * kanal(c.blueF());
+        };
+        const auto kontrast = [&](const QColor& a, const QColor& b) {
+            const double x = helligkeit(a), y = helligkeit(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        const auto pruefen = [&](const QWidget* w, const char* was, const QColor& text,
+                                 const QColor& grund) {
+            const double k = kontrast(text, grund);
+            QVERIFY2(k >= 4.5, qPrintable(QStringLiteral("%1 %2: %3 on %4, %5 : 1")
+                                              .arg(w->objectName(), QLatin1String(was), text.name(),
+                                                   grund.name())
+                                              .arg(k, 0, 'f', 2)));
+        };
+        int geprueft = 0;
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            const QPalette& p = w->palette();
+            if (auto* g = qobject_cast<const TStringGrid*>(w)) {
+                pruefen(w, "cells", p.color(QPalette::Text), p.color(QPalette::Base));
+                pruefen(w, "header", p.color(QPalette::WindowText), Farbe(g->FixedColor(), p));
+            } else if (qobject_cast<const QLineEdit*>(w)) {
+                pruefen(w, "text", p.color(QPalette::Text), p.color(QPalette::Base));
+            } else if (qobject_cast<const TPanel*>(w) || qobject_cast<const QGroupBox*>(w)) {
+                pruefen(w, "caption", p.color(QPalette::WindowText), p.color(QPalette::Window));
+            } else if (qobject_cast<const QPushButton*>(w)) {
+                pruefen(w, "caption", p.color(QPalette::ButtonText), p.color(QPalette::Button));
+            } else {
+                continue;
+            }
+            if (QTest::currentTestFailed())
+                break;
+            ++geprueft;
+        }
+        QApplication::setPalette(vorher);
+        QVERIFY(geprueft >= 28);
+        // Grids a and b keep their white ground, now with black values on it.
+        QCOMPARE(form->Vektor_a_txt->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(form->Vektor_a_txt->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(form->Panel_r->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // A keyboard-only user walks the whole window: Tab where Tab leaves a
+    // control, Ctrl+Tab out of each input grid (its editor open or closed),
+    // and the same way back with Shift; no control is a trap.
+    void tabFolgeMitCtrlTab() {
+        const auto eingabe = [](QWidget* c) {
+            auto* g = qobject_cast<TStringGrid*>(c);
+            return g && (g->Options() & goTabs);
+        };
+        const QList<QWidget*> folge = {
+            form->Vektor_a_txt,       form->Vektor_b_txt,         form->Edit_r,
+            form->Vektor_c_txt,       form->BitBtn_Berechne,      form->Vektor_a_plus_b_txt,
+            form->Edit_Betrag_a,      form->Edit_Winkel,          form->Edit_SkalarProd,
+            form->Vektor_r_mal_a_txt, form->Vektor_a_kreuz_b_txt, form->Vektor_b_minus_a_txt,
+            form->Edit_Betrag_b,      form->Edit_Hoehe_ha,        form->Edit_A_Parallelogramm,
+            form->Edit_V_Spat,        form->BitBtn_Ende};
+        for (const bool editorOffen : {false, true}) {
+            form->Vektor_a_txt->setFocus(Qt::OtherFocusReason);
+            for (qsizetype i = 1; i <= folge.size(); ++i) {
+                QWidget* jetzt = folge[i - 1];
+                QCOMPARE(QApplication::focusWidget(), jetzt);
+                if (eingabe(jetzt)) {
+                    if (editorOffen)
+                        QTest::keyClick(jetzt, Qt::Key_F2);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                    QVERIFY(!static_cast<TStringGrid*>(jetzt)->EditorOffen());
+                } else {
+                    QTest::keyClick(jetzt, Qt::Key_Tab);
+                }
+            }
+            QCOMPARE(QApplication::focusWidget(), form->Vektor_a_txt);
+            for (qsizetype i = folge.size(); i >= 1; --i) {
+                QWidget* jetzt = folge[i % folge.size()];
+                QCOMPARE(QApplication::focusWidget(), jetzt);
+                if (eingabe(jetzt))
+                    QTest::keyClick(jetzt, Qt::Key_Backtab,
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+                else
+                    QTest::keyClick(jetzt, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), folge[i - 1]);
+            }
+        }
+        // The example is untouched by the walk with open editors.
+        QCOMPARE(form->Vektor_a_txt->Cells(0, 1), QStringLiteral("3"));
+    }
+
+    // From the first paint on, the grid with the focus marks its current
+    // cell; a grid without the focus marks none.
+    void aktuelleZelleSichtbar() {
+        QCOMPARE(QApplication::focusWidget(), form->Vektor_a_txt);
+        const auto markiert = [](TStringGrid* g) {
+            const QImage bild = g->viewport()->grab().toImage();
+            const QRect zelle = g->visualRect(g->model()->index(0, 0));
+            const QColor grund = g->palette().color(QPalette::Base);
+            const QColor text = g->palette().color(QPalette::Text);
+            // The ring just inside the cell's edges, where no text is drawn.
+            int andere = 0;
+            for (int x = zelle.left() + 1; x < zelle.right() - 1; ++x)
+                for (int y : {zelle.top() + 1, zelle.bottom() - 2}) {
+                    const QColor p = bild.pixelColor(x, y);
+                    if (p != grund && p != text)
+                        ++andere;
+                }
+            return andere;
+        };
+        QVERIFY(markiert(form->Vektor_a_txt) > 20);
+        // (A smoothed glyph may touch the ring in a pixel or two.)
+        QVERIFY(markiert(form->Vektor_b_txt) < 5);
+        QVERIFY(markiert(form->Vektor_a_plus_b_txt) < 5);
+    }
+
     // Which key on which control clicks which button, opens an editor, types
     // or moves the focus.
     void tasten_data() {
@@ -408,6 +558,18 @@ private slots:
         QCOMPARE(QApplication::palette("QTipLabel").color(QPalette::ToolTipBase), Farbe(clInfoBk));
         QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
         QVERIFY2(uhr.elapsed() - erschienen >= 2300, qPrintable(QString::number(uhr.elapsed())));
+
+        // The hint belongs to the whole grid: its header cell and its frame too.
+        for (const auto& [ziel, punkt] :
+             {std::pair<QWidget*, QPoint>{form->Vektor_a_txt->horizontalHeader()->viewport(),
+                                          QPoint(30, 10)},
+              {form->Vektor_a_txt, QPoint(0, 60)}}) {
+            QTest::mouseMove(form->Vektor_b_txt->viewport(), QPoint(30, 50));
+            QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
+            QTest::mouseMove(ziel, punkt);
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+            QCOMPARE(QToolTip::text(), QStringLiteral("Vektor a"));
+        }
 
         QCOMPARE(form->Vektor_b_txt->Hint(), QStringLiteral("Vektor b"));
         QTest::mouseMove(form->Vektor_b_txt->viewport(), QPoint(30, 50));
