@@ -9,21 +9,26 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-// A square picture of that size, transparent all over.
-QImage Durchsichtig(int seite) {
-    QImage bild(seite, seite, QImage::Format_ARGB32_Premultiplied);
+// A square picture of that size in the window's pixels, transparent all
+// over, for that device pixel ratio.
+QImage Durchsichtig(int seite, qreal dpr) {
+    QImage bild(qRound(seite * dpr), qRound(seite * dpr), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(dpr);
     bild.fill(Qt::transparent);
     return bild;
 }
 
 } // namespace
 
-QPixmap Diagramm() {
+QPixmap Diagramm(qreal dpr) {
+    if (dpr != 1)
+        return QPixmap::fromImage(DiagrammZeichnen(dpr));
     // Drawn when the program is built (see DiagrammZeichnen), so that
     // starting it loads no serif font and decodes no picture.
     const QImage bild(DiagrammPixel, DiagrammBreite, DiagrammHoehe, DiagrammBreite * 3,
@@ -31,8 +36,8 @@ QPixmap Diagramm() {
     return QPixmap::fromImage(bild);
 }
 
-QPixmap GlyphOK() {
-    QImage bild = Durchsichtig(18);
+QPixmap GlyphOK(qreal dpr) {
+    QImage bild = Durchsichtig(18, dpr);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing, true);
     QPen stift(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -42,8 +47,8 @@ QPixmap GlyphOK() {
     return QPixmap::fromImage(bild);
 }
 
-QPixmap GlyphSchliessen() {
-    QImage bild = Durchsichtig(18);
+QPixmap GlyphSchliessen(qreal dpr) {
+    QImage bild = Durchsichtig(18, dpr);
     QPainter maler(&bild);
     // The exit sign: a green plate with a white mark.
     maler.fillRect(QRect(4, 0, 10, 4), QColor(0, 128, 0));
@@ -66,19 +71,31 @@ QPixmap GlyphGrau(const QPixmap& glyph) {
     const QImage quelle = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
     QImage grau(quelle.size(), QImage::Format_ARGB32);
     grau.fill(Qt::transparent);
-    // An etched look: every drawn pixel grey, with a white shadow below and right.
+    // The shadow is one of the window's pixels, at any device pixel ratio.
+    const int versatz = std::max(1, qRound(glyph.devicePixelRatio()));
     for (int pass = 0; pass < 2; ++pass)
         for (int y = 0; y < quelle.height(); ++y)
             for (int x = 0; x < quelle.width(); ++x) {
                 if (qAlpha(quelle.pixel(x, y)) < 128)
                     continue;
-                const int zx = pass == 0 ? x + 1 : x, zy = pass == 0 ? y + 1 : y;
+                const int zx = pass == 0 ? x + versatz : x, zy = pass == 0 ? y + versatz : y;
                 if (zx < grau.width() && zy < grau.height())
                     grau.setPixel(zx, zy, pass == 0 ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
             }
+    grau.setDevicePixelRatio(glyph.devicePixelRatio());
     return QPixmap::fromImage(grau);
 }
 
 QPixmap Programmsymbol() {
     return QPixmap::fromImage(ProgrammsymbolZeichnen(32));
+}
+
+QIcon Fenstersymbol(qreal dpr) {
+    QIcon symbol(Programmsymbol());
+    if (dpr > 1) {
+        QPixmap scharf = QPixmap::fromImage(ProgrammsymbolZeichnen(qRound(32 * dpr)));
+        scharf.setDevicePixelRatio(dpr);
+        symbol.addPixmap(scharf);
+    }
+    return symbol;
 }

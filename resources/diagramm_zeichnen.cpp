@@ -54,8 +54,11 @@ void VektorName(QPainter& maler, const QString& buchstabe, int links, int oben, 
 
 } // namespace
 
-QImage DiagrammZeichnen() {
-    QImage bild(546, 200, QImage::Format_RGB888);
+QImage DiagrammZeichnen(qreal dpr) {
+    // Laid out in the window's pixels; on a screen of a higher pixel ratio
+    // the painter draws the same in device pixels, every line crisp.
+    QImage bild(qRound(546 * dpr), qRound(200 * dpr), QImage::Format_RGB888);
+    bild.setDevicePixelRatio(dpr);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing, false);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -225,7 +226,8 @@ void AnwendungEinrichten(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
     // The style belongs to the application: tooltips ask it for their delay.
     QApplication::setStyle(new TStil);
-    QApplication::setWindowIcon(Programmsymbol());
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    QApplication::setWindowIcon(Fenstersymbol(bildschirm ? bildschirm->devicePixelRatio() : 1));
     MeldungsfensterBarrierefreiMachen();
     DezimaltrennerUebernehmen();
     app.installEventFilter(new TEinstellungsBeobachter(&app));

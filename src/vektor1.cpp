@@ -121,7 +121,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Image1 = new TImage(Panel_Rahmen);
     name(Image1, "Image1");
     Platzieren(Image1, 312, 16, 561, 225);
-    Image1->SetPicture(Diagramm());
+    // Drawn for the screen's pixel ratio, so that it stays sharp when the
+    // desktop scales the window.
+    Image1->SetPicture(Diagramm(Image1->devicePixelRatioF()));
 
     GroupBox_Eingaben = new TGroupBox(Client());
     gruppe(GroupBox_Eingaben, "GroupBox_Eingaben", QStringLiteral("Eingaben"), 16, 8, 289, 233);

@@ -27,13 +27,14 @@ void TBitBtn::SetKind(TBitBtnKind art) {
     disconnect(schliessen_);
     switch (art) {
     case bkOK:
-        SetGlyph(GlyphOK(), GlyphGrau(GlyphOK()));
+        SetGlyph(GlyphOK(devicePixelRatioF()), GlyphGrau(GlyphOK(devicePixelRatioF())));
         setText(QStringLiteral("OK"));
         // Drawn as the window's default button; Enter reaches it through the window.
         setDefault(true);
         break;
     case bkClose:
-        SetGlyph(GlyphSchliessen(), GlyphGrau(GlyphSchliessen()));
+        SetGlyph(GlyphSchliessen(devicePixelRatioF()),
+                 GlyphGrau(GlyphSchliessen(devicePixelRatioF())));
         setText(QStringLiteral("&Schließen"));
         schliessen_ = connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
         break;

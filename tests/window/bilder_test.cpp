@@ -2,7 +2,9 @@
 // The pictures drawn in code: their sizes, colours, and the strokes of the
 // diagram where the window's description puts them.
 #include "bilder.h"
+#include "fenster_fixture.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
@@ -49,6 +51,8 @@ class BilderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { AnwendungFuerTests(KeinFehlerErwartet); }
+
     void diagramm() {
         const QImage bild = Diagramm().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(bild.size(), QSize(546, 200));
@@ -126,6 +130,40 @@ private slots:
         QVERIFY(farben.size() <= 16);
         for (QRgb f : {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(128, 128, 128)})
             QVERIFY2(farben.contains(f), qPrintable(QString::number(f, 16)));
+    }
+
+    // The window shows the diagram, the glyphs and the icon drawn for the
+    // screen's pixel ratio (this runs at 1 and, as bilder_dpr2, at 2): at 1
+    // the stored pixels, at 2 a fresh drawing whose lines have hard edges.
+    void scharfBeiJedemMassstab() {
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const qreal dpr = fenster.devicePixelRatioF();
+        const QPixmap gezeigt = fenster.Image1->pixmap();
+        QCOMPARE(gezeigt.devicePixelRatio(), dpr);
+        QCOMPARE(gezeigt.size(), QSize(qRound(546 * dpr), qRound(200 * dpr)));
+        const QImage bild = gezeigt.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild, DiagrammZeichnen(dpr).convertToFormat(QImage::Format_RGB32));
+        // Across arrow a's shaft: nothing but black and white, no blur, and
+        // black exactly as many device pixels deep as the ratio.
+        const int x = qRound(250 * dpr);
+        int schwarz = 0;
+        for (int y = qRound(185 * dpr); y < qRound(197 * dpr); ++y) {
+            const QRgb p = bild.pixel(x, y);
+            QVERIFY2(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255),
+                     qPrintable(QString::number(p, 16)));
+            schwarz += p == qRgb(0, 0, 0);
+        }
+        QCOMPARE(schwarz, qRound(dpr));
+        // The glyphs at the same ratio.
+        const QPixmap glyph = fenster.BitBtn_Berechne->icon().pixmap(QSize(18, 18), dpr);
+        QCOMPARE(glyph.size(), QSize(qRound(18 * dpr), qRound(18 * dpr)));
+        // The window's icon has a picture drawn at 32 * ratio device pixels.
+        const QPixmap symbol = QApplication::windowIcon().pixmap(QSize(32, 32), dpr);
+        QCOMPARE(symbol.size(), QSize(qRound(32 * dpr), qRound(32 * dpr)));
+        if (dpr == 1)
+            QCOMPARE(bild, Diagramm().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // The desktop's icons are drawn at their own size: the same torch and
