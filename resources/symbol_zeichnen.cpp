@@ -44,6 +44,19 @@ QImage SechzehnFarben(const QImage& bild) {
     return indiziert;
 }
 
+// A flame's shape: up from its foot to its tip on one curve, down on another
+// (each given as two control points and its end).
+void Flamme(QPainter& maler, const QColor& farbe, QPointF fuss, const QPointF (&hinauf)[3],
+            const QPointF (&hinab)[3]) {
+    QPainterPath form;
+    form.moveTo(fuss);
+    form.cubicTo(hinauf[0], hinauf[1], hinauf[2]);
+    form.cubicTo(hinab[0], hinab[1], hinab[2]);
+    form.closeSubpath();
+    maler.setBrush(farbe);
+    maler.drawPath(form);
+}
+
 } // namespace
 
 QImage ProgrammsymbolZeichnen(int seite) {
@@ -71,20 +84,10 @@ QImage ProgrammsymbolZeichnen(int seite) {
     maler.drawRect(QRectF(11, 12, 9, 3));
     // The flame: red outside, yellow in the middle.
     maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(255, 0, 0));
-    QPainterPath flamme;
-    flamme.moveTo(10, 12);
-    flamme.cubicTo(8, 7, 13, 5, 15, 1);
-    flamme.cubicTo(17, 5, 23, 7, 21, 12);
-    flamme.closeSubpath();
-    maler.drawPath(flamme);
-    maler.setBrush(QColor(255, 255, 0));
-    QPainterPath kern;
-    kern.moveTo(13, 12);
-    kern.cubicTo(12, 9, 15, 7, 15.5, 5);
-    kern.cubicTo(17, 8, 19, 9, 18, 12);
-    kern.closeSubpath();
-    maler.drawPath(kern);
+    Flamme(maler, QColor(255, 0, 0), {10, 12}, {{8, 7}, {13, 5}, {15, 1}},
+           {{17, 5}, {23, 7}, {21, 12}});
+    Flamme(maler, QColor(255, 255, 0), {13, 12}, {{12, 9}, {15, 7}, {15.5, 5}},
+           {{17, 8}, {19, 9}, {18, 12}});
     maler.end();
     return klassisch ? SechzehnFarben(bild) : bild;
 }
