@@ -27,13 +27,28 @@ TVektor Differenz(TVektor a, TVektor b) {
     return Summe(b, m);
 }
 
+namespace {
+
+// The scalar product's double-extended sum, before it is rounded to double.
+T SkalarSumme(TVektor a, TVektor b) {
+    return (T(a.x) * b.x + T(a.y) * b.y) + T(a.z) * b.z;
+}
+
+} // namespace
+
 double SkalarProd(TVektor a, TVektor b) {
-    return ZuDouble((T(a.x) * b.x + T(a.y) * b.y) + T(a.z) * b.z);
+    return ZuDouble(SkalarSumme(a, b));
 }
 
 double Winkel(TVektor a, TVektor b) {
-    const double s = SkalarProd(a, b);
-    const T t = T(s) / Betrag(a);
+    const T summe = SkalarSumme(a, b);
+    const double s = ZuDouble(summe);
+    // For tiny vectors the double product underflows to zero or to a
+    // subnormal with few significant bits, which would give parallel vectors
+    // 90° or any pair a wrong angle. The extended sum has the range to hold
+    // it, so the angle is taken from that sum then; otherwise from s.
+    const bool unterlauf = std::fabs(s) < 0x1p-1022 && summe != T(0);
+    const T t = (unterlauf ? summe : T(s)) / Betrag(a);
     double k = ZuDouble(t / Betrag(b));
     // |a · b| never exceeds |a| |b|, so a cosine beyond ±1 is rounding alone:
     // the vectors are parallel, and the angle is 0 rather than an error.

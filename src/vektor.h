@@ -34,7 +34,10 @@ double SkalarProd(TVektor a, TVektor b);
 
 // The angle between the lines of a and b in degrees, from 0 to 90: for a
 // negative scalar product it is 180° minus the angle between the vectors.
-// Invalid operation when a or b is the zero vector.
+// Invalid operation when a or b is the zero vector. It works with
+// SkalarProd's double, except where that double is zero or subnormal while
+// the double-extended sum behind it is not: then with that sum, so that tiny
+// vectors get their true angle.
 double Winkel(TVektor a, TVektor b);
 
 // a × b.

@@ -92,8 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1.c48c6001f0abfp-24,
                    0x1.9p-21},
         // A cosine of 1E-300 squared stays in range in the extended format.
-        WinkelFall{"KosinusWinzig", {1, 0, 0}, {1e-300, 1, 0}, 90, 1, 1}),
+        WinkelFall{"KosinusWinzig", {1, 0, 0}, {1e-300, 1, 0}, 90, 1, 1},
+        // Tiny vectors: the double scalar product underflows to 0, and the
+        // angle comes from its extended sum (the window still shows a * b = 0).
+        WinkelFall{"WinzigParallel", {1e-200, 0, 0}, {1e-200, 0, 0}, 0, 0, 0},
+        // An extended sum of exactly zero stays perpendicular; the area
+        // 1E-400 is below the doubles and rounds to 0.
+        WinkelFall{
+            "WinzigSenkrecht", {1e-200, 0, 0}, {0, 1e-200, 0}, 90, 0x1.87e92154ef7acp-665, 0},
+        // A subnormal double product keeps 11 bits (it would give 45.0006°);
+        // the extended sum gives what the same vectors 1E10 times larger give.
+        WinkelFall{"Winzig45",
+                   {1e-160, 0, 0},
+                   {1e-160, 1e-160, 0},
+                   0x1.67fffffffffffp+5,
+                   0x1.67e9c127b6e73p-532,
+                   0x0.00000000007e8p-1022},
+        // A small but normal product is used as it is.
+        WinkelFall{"KleinNormal",
+                   {1e-150, 0, 0},
+                   {1e-150, 1e-150, 0},
+                   0x1.67fffffffffffp+5,
+                   0x1.a2fe76a3f9473p-499,
+                   0x1.56e1fc2f8f357p-997}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Vektor, WinzigeVektorenBehaltenIhrSkalarproduktAlsDouble) {
+    EXPECT_EQ(SkalarProd({1e-200, 0, 0}, {1e-200, 0, 0}), 0.0);
+    EXPECT_EQ(SkalarProd({1e-160, 0, 0}, {1e-160, 1e-160, 0}), 0x0.00000000007e8p-1022);
+}
 
 TEST(Vektor, NullvektorHatLaengeUndSkalarproduktNull) {
     const TVektor null{0, 0, 0};
