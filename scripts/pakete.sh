@@ -9,7 +9,7 @@ set -euo pipefail
 
 PROGRAMM=(
     # build
-    cmake ninja-build g++ qt6-base-dev
+    cmake ninja-build g++ qt6-base-dev libmpfr-dev
     # the window's font: its captions are measured for DejaVu Sans Condensed
     fonts-dejavu-core fonts-dejavu-extra
     # the screenshot the start command takes where there is no display
@@ -25,6 +25,8 @@ TESTS=(
     desktop-file-utils appstream man-db groff-base
     # the Debian package
     dpkg-dev lintian file
+    # the core on 64-bit ARM: cross compiler, multiarch libraries, emulator
+    g++-aarch64-linux-gnu libmpfr-dev:arm64 libgtest-dev:arm64 qemu-user
 )
 
 pakete=("${PROGRAMM[@]}")
@@ -61,5 +63,13 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Packages for another processor come from Debian's multiarch archive.
+for paket in "${fehlend[@]}"; do
+    architektur=${paket#*:}
+    if [ "$architektur" != "$paket" ] &&
+        ! dpkg --print-foreign-architectures | grep -qx "$architektur"; then
+        "${als_root[@]}" dpkg --add-architecture "$architektur"
+    fi
+done
 "${als_root[@]}" apt-get update -qq
 "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

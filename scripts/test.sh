@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test command. Builds the program twice, as released and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test suite
-# on both; fuzzes the reading of number texts for a bounded time
+# on both; builds the core with the x87 arithmetic and for 64-bit ARM, and
+# runs the core tests on both (ARM under qemu); fuzzes the reading of number texts for a bounded time
 # (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
 # and Debian's flags, the Debian package through lintian, and, as root, its
 # installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out).
@@ -12,7 +13,10 @@ cd "$(dirname "$0")/.."
 scripts/pakete.sh
 
 status=0
-for preset in default asan; do
+# default and asan: the whole program with the MPFR arithmetic; x87: the core
+# with the x87 reference arithmetic, the same expectations; aarch64: the core
+# cross-built for 64-bit ARM, its tests under qemu-aarch64.
+for preset in default asan x87 aarch64; do
     echo "== $preset: configure and build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

@@ -18,11 +18,37 @@
 #include <compare>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384 &&
-                  std::numeric_limits<long double>::is_iec559,
-              "Vektorberechnungen needs long double as the x87 double-extended format "
-              "(64-bit significand, 15-bit exponent); this compiler or processor has another.");
+// Every double-extended value is held in a long double: on x86 that is the
+// format itself, on 64-bit ARM (IEEE binary128) a wider one that holds each
+// of its values exactly. A platform whose long double is narrower cannot
+// hold the values, whichever arithmetic computes them.
+static_assert(std::numeric_limits<long double>::digits >= 64 &&
+                  std::numeric_limits<long double>::max_exponent >= 16384 &&
+                  std::numeric_limits<long double>::min_exponent <= -16381,
+              "Vektorberechnungen needs a long double that holds every double-extended value "
+              "(64-bit significand, 15-bit exponent); this compiler's is narrower.");
+
+// The arithmetic behind TErweitert. The build chooses one implementation
+// (VEKTOR_ARITHMETIK): GNU MPFR, the same on every processor, or the x87
+// unit, on x86 only, kept as the reference the tests compare with. Each
+// function returns the double-extended result rounded to nearest even, with
+// subnormal results where the format has them, an infinity for an overflow
+// and a NaN for an invalid operation; it raises nothing itself.
+namespace Rechenwerk {
+long double Summe(long double a, long double b) noexcept;
+long double Differenz(long double a, long double b) noexcept;
+long double Produkt(long double a, long double b) noexcept;
+long double Quotient(long double a, long double b) noexcept;
+long double Wurzel(long double a) noexcept;
+// Correctly rounded with MPFR; the C library's atanl and sinl on x87, which
+// are not in every case.
+long double ArcTan(long double a) noexcept;
+long double Sinus(long double a) noexcept;
+// The single rounding to double (nearest even, subnormals included).
+double ZuDouble(long double a) noexcept;
+// Which one this build uses: "mpfr" or "x87".
+const char* Name() noexcept;
+} // namespace Rechenwerk
 
 // A double-extended value whose arithmetic raises the program's errors.
 class TErweitert {
@@ -32,16 +58,22 @@ public:
 
     constexpr long double wert() const noexcept { return wert_; }
 
-    friend TErweitert operator+(TErweitert a, TErweitert b) { return Geprueft(a.wert_ + b.wert_); }
-    friend TErweitert operator-(TErweitert a, TErweitert b) { return Geprueft(a.wert_ - b.wert_); }
-    friend TErweitert operator*(TErweitert a, TErweitert b) { return Geprueft(a.wert_ * b.wert_); }
+    friend TErweitert operator+(TErweitert a, TErweitert b) {
+        return Geprueft(Rechenwerk::Summe(a.wert_, b.wert_));
+    }
+    friend TErweitert operator-(TErweitert a, TErweitert b) {
+        return Geprueft(Rechenwerk::Differenz(a.wert_, b.wert_));
+    }
+    friend TErweitert operator*(TErweitert a, TErweitert b) {
+        return Geprueft(Rechenwerk::Produkt(a.wert_, b.wert_));
+    }
     friend TErweitert operator/(TErweitert a, TErweitert b) {
         if (b.wert_ == 0) {
             if (a.wert_ == 0)
                 throw TUngueltigeOperation();
             throw TDivisionDurchNull();
         }
-        return Geprueft(a.wert_ / b.wert_);
+        return Geprueft(Rechenwerk::Quotient(a.wert_, b.wert_));
     }
     friend TErweitert operator-(TErweitert a) noexcept { return Exakt(-a.wert_); }
 
@@ -64,17 +96,19 @@ private:
     long double wert_;
 };
 
-// The double-extended constants nearest to these values.
-inline constexpr TErweitert Pi = TErweitert::Exakt(3.14159265358979323846264338327950288L);
-inline constexpr TErweitert EinsDurchPi =
-    TErweitert::Exakt(0.318309886183790671537767526745028724L);
+// The double-extended constants nearest to these values, written in hex so
+// that a wider long double does not round them otherwise.
+inline constexpr TErweitert Pi = TErweitert::Exakt(0xc.90fdaa22168c235p-2L);
+inline constexpr TErweitert EinsDurchPi = TErweitert::Exakt(0xa.2f9836e4e44152ap-5L);
 inline constexpr TErweitert Hundertachtzig = TErweitert::Exakt(180.0L);
-inline constexpr TErweitert EinsDurchHundertachtzig = TErweitert::Exakt(1.0L / 180.0L);
+inline constexpr TErweitert EinsDurchHundertachtzig = TErweitert::Exakt(0xb.60b60b60b60b60bp-11L);
+// The largest finite double-extended value.
+inline constexpr TErweitert GroessterErweiterter = TErweitert::Exakt(0xf.fffffffffffffffp+16380L);
 
 // Rounds to double. A value beyond the double range is the overflow error;
 // one below it becomes a subnormal number or zero without an error.
 inline double ZuDouble(TErweitert x) {
-    const double d = static_cast<double>(x.wert());
+    const double d = Rechenwerk::ZuDouble(x.wert());
     if (std::isinf(d))
         throw TUeberlauf();
     return d;
@@ -84,14 +118,14 @@ inline double ZuDouble(TErweitert x) {
 inline TErweitert Wurzel(TErweitert x) {
     if (x.wert() < 0)
         throw TUngueltigeOperation();
-    return TErweitert::Exakt(std::sqrt(x.wert()));
+    return TErweitert::Exakt(Rechenwerk::Wurzel(x.wert()));
 }
 
 inline TErweitert ArcTan(TErweitert x) noexcept {
-    return TErweitert::Exakt(std::atan(x.wert()));
+    return TErweitert::Exakt(Rechenwerk::ArcTan(x.wert()));
 }
 inline TErweitert Sinus(TErweitert x) noexcept {
-    return TErweitert::Exakt(std::sin(x.wert()));
+    return TErweitert::Exakt(Rechenwerk::Sinus(x.wert()));
 }
 
 // Puts the floating-point rules in force for the calling thread: rounding

@@ -50,7 +50,7 @@ TEST(Erweitert, WurzelAusNegativerZahlIstUngueltig) {
 }
 
 TEST(Erweitert, UeberlaufDesErweitertenBereichs) {
-    const T gross = T::Exakt(std::numeric_limits<long double>::max());
+    const T gross = GroessterErweiterter;
     EXPECT_THROW(gross * 2, TUeberlauf);
     EXPECT_THROW(gross + gross, TUeberlauf);
     EXPECT_THROW(-gross - gross, TUeberlauf);
@@ -70,6 +70,16 @@ TEST(Erweitert, UnterlaufIstKeinFehler) {
     EXPECT_EQ(ZuDouble(T(0x1p-1000) * 0x1p-60), 0x1p-1060);
     EXPECT_EQ(ZuDouble(T(0x1p-1000) * 0x1p-1000), 0.0);
     EXPECT_TRUE(std::signbit(ZuDouble(T(-0x1p-1000) * 0x1p-1000)));
+}
+
+TEST(Erweitert, GroessterWertUndKleinsterSubnormaler) {
+    // Just below the overflow threshold, and the format's own subnormals.
+    EXPECT_EQ((GroessterErweiterter * 1).wert(), 0xf.fffffffffffffffp+16380L);
+    const T klein = T::Exakt(0x1p-16445L);
+    EXPECT_EQ((klein * 1).wert(), 0x1p-16445L);
+    EXPECT_EQ((klein / 2).wert(), 0.0L);
+    EXPECT_EQ((klein * 3 / 2).wert(), 0x1p-16444L); // 1.5 units: a tie, to even
+    EXPECT_EQ((T::Exakt(0x1p-16382L) - T::Exakt(0x1p-16445L)).wert(), 0x0.fffffffffffffffep-16382L);
 }
 
 TEST(Erweitert, KonstantenSindDieNaechstenErweitertenWerte) {

@@ -121,12 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         WertFall{"LeererExponent", "1E", Komma, 1.0L},
         WertFall{"ExponentNurVorzeichen", "1e-", Komma, 1.0L},
         WertFall{"KleinesE", "1,5e+3", Komma, 1500.0L},
-        WertFall{"NegativerExponent", "15E-4", Komma, 0.0015L},
-        WertFall{"NachkommaUndExponent", "0,15E-2", Komma, 0.0015L},
-        WertFall{"Bruch", "3,14159", Komma, 3.14159L},
+        // Values that are not exact binary fractions are written in hex: a
+        // decimal literal would round to a wider long double elsewhere.
+        WertFall{"NegativerExponent", "15E-4", Komma, 0xc.49ba5e353f7ced9p-13L},
+        WertFall{"NachkommaUndExponent", "0,15E-2", Komma, 0xc.49ba5e353f7ced9p-13L},
+        WertFall{"Bruch", "3,14159", Komma, 0xc.90fcf80dc33721dp-2L},
         WertFall{"Leerzeichen", "  -1,5  ", Komma, -1.5L},
         WertFall{"FuehrendeNullen", "0000000000000000000000000042", Komma, 42.0L},
-        WertFall{"ExponentBis500", "1E0500", Komma, 1e500L},
+        WertFall{"ExponentBis500", "1E0500", Komma, 0xf.9b2ff649b8695d7p+1657L},
         // The scaling by three rounded factors, each product rounded, lands
         // one unit in the last place away from the nearest value here.
         WertFall{"ExponentUnter500", "1E4931", Komma, 0xAC23C22116CBF8A3p16317L},
