@@ -35,19 +35,7 @@ static_assert(std::numeric_limits<long double>::digits >= 64 &&
 // subnormal results where the format has them, an infinity for an overflow
 // and a NaN for an invalid operation; it raises nothing itself.
 namespace Rechenwerk {
-long double Summe(long double a, long double b) noexcept;
-long double Differenz(long double a, long double b) noexcept;
-long double Produkt(long double a, long double b) noexcept;
-long double Quotient(long double a, long double b) noexcept;
-long double Wurzel(long double a) noexcept;
-// Correctly rounded with MPFR; the C library's atanl and sinl on x87, which
-// are not in every case.
-long double ArcTan(long double a) noexcept;
-long double Sinus(long double a) noexcept;
-// The single rounding to double (nearest even, subnormals included).
-double ZuDouble(long double a) noexcept;
-// Which one this build uses: "mpfr" or "x87".
-const char* Name() noexcept;
+#include "rechenwerk.inc"
 } // namespace Rechenwerk
 
 // A double-extended value whose arithmetic raises the program's errors.

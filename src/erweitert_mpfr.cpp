@@ -49,43 +49,47 @@ long double Ergebnis(TArbeitsplatz& p, int richtung) {
     return mpfr_get_ld(p.r, MPFR_RNDN);
 }
 
+long double Zweistellig(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), long double a,
+                        long double b) {
+    TArbeitsplatz& p = Laden(a, b);
+    return Ergebnis(p, f(p.r, p.a, p.b, MPFR_RNDN));
+}
+
+long double Einstellig(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), long double a) {
+    TArbeitsplatz& p = Laden(a);
+    return Ergebnis(p, f(p.r, p.a, MPFR_RNDN));
+}
+
 } // namespace
 
 namespace Rechenwerk {
 
 long double Summe(long double a, long double b) noexcept {
-    TArbeitsplatz& p = Laden(a, b);
-    return Ergebnis(p, mpfr_add(p.r, p.a, p.b, MPFR_RNDN));
+    return Zweistellig(mpfr_add, a, b);
 }
 
 long double Differenz(long double a, long double b) noexcept {
-    TArbeitsplatz& p = Laden(a, b);
-    return Ergebnis(p, mpfr_sub(p.r, p.a, p.b, MPFR_RNDN));
+    return Zweistellig(mpfr_sub, a, b);
 }
 
 long double Produkt(long double a, long double b) noexcept {
-    TArbeitsplatz& p = Laden(a, b);
-    return Ergebnis(p, mpfr_mul(p.r, p.a, p.b, MPFR_RNDN));
+    return Zweistellig(mpfr_mul, a, b);
 }
 
 long double Quotient(long double a, long double b) noexcept {
-    TArbeitsplatz& p = Laden(a, b);
-    return Ergebnis(p, mpfr_div(p.r, p.a, p.b, MPFR_RNDN));
+    return Zweistellig(mpfr_div, a, b);
 }
 
 long double Wurzel(long double a) noexcept {
-    TArbeitsplatz& p = Laden(a);
-    return Ergebnis(p, mpfr_sqrt(p.r, p.a, MPFR_RNDN));
+    return Einstellig(mpfr_sqrt, a);
 }
 
 long double ArcTan(long double a) noexcept {
-    TArbeitsplatz& p = Laden(a);
-    return Ergebnis(p, mpfr_atan(p.r, p.a, MPFR_RNDN));
+    return Einstellig(mpfr_atan, a);
 }
 
 long double Sinus(long double a) noexcept {
-    TArbeitsplatz& p = Laden(a);
-    return Ergebnis(p, mpfr_sin(p.r, p.a, MPFR_RNDN));
+    return Einstellig(mpfr_sin, a);
 }
 
 double ZuDouble(long double a) noexcept {

@@ -18,15 +18,9 @@
 #include <random>
 #include <string>
 
+// The x87 arithmetic, built beside this one under another name.
 namespace RechenwerkX87 {
-long double Summe(long double a, long double b) noexcept;
-long double Differenz(long double a, long double b) noexcept;
-long double Produkt(long double a, long double b) noexcept;
-long double Quotient(long double a, long double b) noexcept;
-long double Wurzel(long double a) noexcept;
-long double ArcTan(long double a) noexcept;
-long double Sinus(long double a) noexcept;
-double ZuDouble(long double a) noexcept;
+#include "rechenwerk.inc"
 } // namespace RechenwerkX87
 
 namespace {
