@@ -41,11 +41,23 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
     exit 0
 fi
 
+# Installed for this machine's architecture (or for all), or for the one a
+# name such as libmpfr-dev:arm64 asks for; a package installed for two
+# architectures is listed once for each.
+installiert() {
+    local name=${1%%:*} architektur
+    if [ "$1" != "$name" ]; then
+        architektur=${1#*:}
+    else
+        architektur=$(dpkg --print-architecture)
+    fi
+    dpkg-query -W -f='${Architecture} ${Status}\n' "$name" 2>/dev/null |
+        grep -Eq "^($architektur|all) install ok installed$"
+}
+
 fehlend=()
 for paket in "${pakete[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q '^install ok installed$'; then
-        fehlend+=("$paket")
-    fi
+    installiert "$paket" || fehlend+=("$paket")
 done
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 
