@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -88,7 +89,7 @@ void MeldungsfensterZeigen(const QString& titel, const QString& text) {
     }
 }
 
-QString AusUtf8(const std::string& s) {
+QString AusUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
@@ -101,8 +102,8 @@ QString Meldung(std::exception_ptr fehler) {
     } catch (const std::bad_alloc&) {
         return QStringLiteral("Zu wenig Arbeitsspeicher");
     } catch (const TUngueltigeZahl& e) {
-        return AusUtf8(std::string(TUngueltigeZahl::Davor)) + QChar(0x2068) + AusUtf8(e.text()) +
-               QChar(0x2069) + AusUtf8(std::string(TUngueltigeZahl::Danach));
+        return AusUtf8(TUngueltigeZahl::Davor) + QChar(0x2068) + AusUtf8(e.text()) + QChar(0x2069) +
+               AusUtf8(TUngueltigeZahl::Danach);
     } catch (const TFehler& e) {
         return AusUtf8(e.Meldung());
     } catch (const std::exception& e) {

@@ -26,18 +26,22 @@ void TBitBtn::SetKind(TBitBtnKind art) {
     kind_ = art;
     disconnect(schliessen_);
     switch (art) {
-    case bkOK:
-        SetGlyph(GlyphOK(devicePixelRatioF()), GlyphGrau(GlyphOK(devicePixelRatioF())));
+    case bkOK: {
+        // Each glyph is drawn once; its grey image is made from that drawing.
+        const QPixmap glyph = GlyphOK(devicePixelRatioF());
+        SetGlyph(glyph, GlyphGrau(glyph));
         setText(QStringLiteral("OK"));
         // Drawn as the window's default button; Enter reaches it through the window.
         setDefault(true);
         break;
-    case bkClose:
-        SetGlyph(GlyphSchliessen(devicePixelRatioF()),
-                 GlyphGrau(GlyphSchliessen(devicePixelRatioF())));
+    }
+    case bkClose: {
+        const QPixmap glyph = GlyphSchliessen(devicePixelRatioF());
+        SetGlyph(glyph, GlyphGrau(glyph));
         setText(QStringLiteral("&Schließen"));
         schliessen_ = connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
         break;
+    }
     case bkCustom:
         break;
     }
