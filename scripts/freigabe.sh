@@ -43,6 +43,14 @@ echo "$deb"
 dpkg-deb --info "$deb" | sed -n '/Depends/p'
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
+echo "== the installed program looks for its libraries in the system's places only"
+auspacken=$(mktemp -d)
+trap 'rm -rf "$auspacken"' EXIT
+dpkg-deb -x "$deb" "$auspacken"
+if readelf -d "$auspacken/usr/bin/vektorberechnungen" | grep -E '\((RPATH|RUNPATH)\)'; then
+    echo "the packaged program has a library search path of its own" >&2
+    exit 1
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "== installing the package: skipped (needs root)"
