@@ -56,7 +56,7 @@ class OhneAnzeige(unittest.TestCase):
     def test_bibliotheken_im_arbeitsordner(self):
         # Files named like each library the program needs, in the folder it is
         # started from, must not be loaded: a loader that looked there would
-        # stop at the first one ("invalid ELF header", exit 127).
+        # stop at the first one ("file too short", exit 127).
         dynamisch = subprocess.run(["readelf", "-d", PROGRAMM], capture_output=True,
                                    text=True, check=True).stdout
         benoetigt = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamisch)
