@@ -5,6 +5,7 @@
 #include "fehler.h"
 #include "meldungsfenster.h"
 #include "werkzeug/stil.h"
+#include "werkzeug/zugang.h"
 #include "zahltext.h"
 
 #include <QApplication>
@@ -230,6 +231,7 @@ void AnwendungEinrichten(QApplication& app) {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     QApplication::setWindowIcon(Fenstersymbol(bildschirm ? bildschirm->devicePixelRatio() : 1));
     MeldungsfensterBarrierefreiMachen();
+    ZugangEinrichten();
     DezimaltrennerUebernehmen();
     app.installEventFilter(new TEinstellungsBeobachter(&app));
 }

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -183,9 +184,52 @@ private:
     TStringGrid* grid_;
 };
 
+// A disabled grid takes nothing new, whoever sends it: behind a modal box an
+// accessibility client still reaches the cells, and writes through the model
+// and selects through the selection, not through the keyboard.
+class TZelle : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QTableWidgetItem* clone() const override { return new TZelle(*this); }
+    void setData(int rolle, const QVariant& wert) override {
+        if (const QTableWidget* grid = tableWidget(); grid && !grid->isEnabled())
+            return;
+        QTableWidgetItem::setData(rolle, wert);
+    }
+};
+
+class TAuswahl : public QItemSelectionModel {
+public:
+    TAuswahl(QAbstractItemModel* modell, QWidget* grid) : QItemSelectionModel(modell, grid), grid_(grid) {}
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags wie) override {
+        if (grid_->isEnabled())
+            QItemSelectionModel::setCurrentIndex(index, wie);
+    }
+    void select(const QModelIndex& index, SelectionFlags wie) override {
+        if (grid_->isEnabled())
+            QItemSelectionModel::select(index, wie);
+    }
+    void select(const QItemSelection& auswahl, SelectionFlags wie) override {
+        if (grid_->isEnabled())
+            QItemSelectionModel::select(auswahl, wie);
+    }
+    void clearCurrentIndex() override {
+        if (grid_->isEnabled())
+            QItemSelectionModel::clearCurrentIndex();
+    }
+
+private:
+    const QWidget* grid_;
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    setItemPrototype(new TZelle);
+    QItemSelectionModel* qtsAuswahl = selectionModel();
+    setSelectionModel(new TAuswahl(model(), this));
+    delete qtsAuswahl;
     setHorizontalHeader(new TFesteZeile(this));
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->hide();
@@ -222,7 +266,7 @@ void TStringGrid::SetCells(int spalte, int zeile, const QString& text) {
         zelle->setText(text);
         return;
     }
-    auto* zelle = new QTableWidgetItem(text);
+    auto* zelle = new TZelle(text);
     if (zeile < fixedRows_) {
         setHorizontalHeaderItem(spalte, zelle);
         return;

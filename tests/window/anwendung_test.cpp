@@ -8,6 +8,7 @@
 #include "zahltext.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -25,6 +26,8 @@
 
 using Ausloeser = std::function<void()>;
 Q_DECLARE_METATYPE(Ausloeser)
+using Zugriff = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(Zugriff)
 
 class AnwendungTest : public QObject {
     Q_OBJECT
@@ -320,6 +323,87 @@ private slots:
             0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         QTest::mouseClick(&knopf, Qt::LeftButton);
         QCOMPARE(laeufe, 2);
+    }
+
+    // Behind an open box the window takes nothing from an accessibility
+    // client either: no text into an edit or a cell, no caret or selection,
+    // no press of a button. Once the box is closed, the same call works.
+    void hinterDerBox_data() {
+        QTest::addColumn<Zugriff>("zugriff");
+        const auto edit = [](TForm1& f) { return QAccessible::queryAccessibleInterface(f.Edit_r); };
+        const auto zelle = [](TForm1& f, int zeile) {
+            return QAccessible::queryAccessibleInterface(f.Vektor_a_txt)
+                ->tableInterface()
+                ->cellAt(zeile, 0);
+        };
+        QTest::newRow("Text ersetzen") << Zugriff([=](TForm1& f) {
+            edit(f)->editableTextInterface()->replaceText(0, 4, QStringLiteral("7"));
+        });
+        QTest::newRow("Wert setzen") << Zugriff([=](TForm1& f) {
+            edit(f)->setText(QAccessible::Value, QStringLiteral("7"));
+        });
+        QTest::newRow("Text einfügen") << Zugriff([=](TForm1& f) {
+            edit(f)->editableTextInterface()->insertText(1, QStringLiteral("7"));
+        });
+        QTest::newRow("Text löschen") << Zugriff(
+            [=](TForm1& f) { edit(f)->editableTextInterface()->deleteText(0, 1); });
+        QTest::newRow("Caret setzen") << Zugriff(
+            [=](TForm1& f) { edit(f)->textInterface()->setCursorPosition(2); });
+        QTest::newRow("Text wählen") << Zugriff(
+            [=](TForm1& f) { edit(f)->textInterface()->setSelection(0, 1, 3); });
+        QTest::newRow("Zelle schreiben") << Zugriff(
+            [=](TForm1& f) { zelle(f, 1)->setText(QAccessible::Value, QStringLiteral("7")); });
+        QTest::newRow("Zelle wählen") << Zugriff([=](TForm1& f) {
+            zelle(f, 2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        });
+        QTest::newRow("Zeile wählen") << Zugriff([](TForm1& f) {
+            QAccessible::queryAccessibleInterface(f.Vektor_a_txt)->tableInterface()->selectRow(2);
+        });
+        QTest::newRow("Schließen drücken") << Zugriff([](TForm1& f) {
+            QAccessible::queryAccessibleInterface(f.BitBtn_Ende)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        });
+    }
+    void hinterDerBox() {
+        QFETCH(Zugriff, zugriff);
+        FehlerMelderSetzen({});
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.Edit_r->setCursorPosition(0);
+        const auto zustand = [&fenster] {
+            QStringList teile;
+            for (const QLineEdit* e : fenster.findChildren<QLineEdit*>())
+                teile << e->text() << QString::number(e->cursorPosition()) << e->selectedText();
+            for (const TStringGrid* g : fenster.findChildren<TStringGrid*>()) {
+                for (int zeile = 0; zeile < g->RowCount(); ++zeile)
+                    teile << g->Cells(0, zeile);
+                teile << QString::number(g->currentRow());
+                for (const QModelIndex& gewaehlt : g->selectionModel()->selectedIndexes())
+                    teile << QStringLiteral("gewählt %1").arg(gewaehlt.row());
+            }
+            teile << QString::number(fenster.isVisible());
+            return teile;
+        };
+        const QStringList vorher = zustand();
+
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            gesehen = true;
+            zugriff(fenster);
+            QCoreApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Geschuetzt([] { throw TUeberlauf(); })();
+        QVERIFY(gesehen);
+        QCOMPARE(zustand(), vorher);
+
+        zugriff(fenster);
+        QTRY_VERIFY(zustand() != vorher);
     }
 
     // The separator follows LC_ALL, then LC_NUMERIC, then LANG, whether or

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zugang.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class TEditZugang : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleEditableTextInterface {
+public:
+    explicit TEditZugang(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override {
+        QString s;
+        if (art == QAccessible::Value && edit()->isVisible())
+            s = Gezeigt();
+        if (s.isEmpty())
+            s = QAccessibleWidget::text(art);
+        if (s.isEmpty() && art == QAccessible::Description)
+            s = edit()->placeholderText();
+        return s;
+    }
+
+    void setText(QAccessible::Text art, const QString& text) override {
+        if (art != QAccessible::Value) {
+            QAccessibleWidget::setText(art, text);
+            return;
+        }
+        if (!TextAenderbar())
+            return;
+        // As typing would: a text the edit's validator rejects stays out.
+        QString neu = text;
+        int stelle = 0;
+        if (const QValidator* pruefer = edit()->validator();
+            pruefer && pruefer->validate(neu, stelle) != QValidator::Acceptable)
+            return;
+        edit()->setText(neu);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.editable = true;
+        zustand.readOnly = edit()->isReadOnly();
+        zustand.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    // Reading.
+    int characterCount() const override { return int(Gezeigt().size()); }
+    QString text(int anfang, int ende) const override { return Gezeigt().mid(anfang, ende - anfang); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int nummer, int* anfang, int* ende) const override {
+        *anfang = *ende = 0;
+        if (nummer != 0 || !edit()->hasSelectedText())
+            return;
+        *anfang = edit()->selectionStart();
+        *ende = *anfang + int(edit()->selectedText().size());
+    }
+    QString attributes(int stelle, int* anfang, int* ende) const override {
+        *anfang = *ende = stelle;
+        return {};
+    }
+    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                             int* ende) const override {
+        if (Verdeckt())
+            return Nichts(anfang, ende);
+        return QAccessibleTextInterface::textBeforeOffset(stelle, grenze, anfang, ende);
+    }
+    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                            int* ende) const override {
+        if (Verdeckt())
+            return Nichts(anfang, ende);
+        return QAccessibleTextInterface::textAfterOffset(stelle, grenze, anfang, ende);
+    }
+    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                         int* ende) const override {
+        if (Verdeckt())
+            return Nichts(anfang, ende);
+        return QAccessibleTextInterface::textAtOffset(stelle, grenze, anfang, ende);
+    }
+
+    // The place of a character on the screen, measured from the caret,
+    // whose place the edit knows with its scrolling.
+    QRect characterRect(int stelle) const override {
+        const QString s = edit()->displayText();
+        if (stelle < 0 || stelle > s.size())
+            return {};
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics masse(edit()->font());
+        const int x = caret.x() + masse.horizontalAdvance(s.left(stelle)) -
+                      masse.horizontalAdvance(s.left(edit()->cursorPosition()));
+        const int breite = stelle < s.size() ? masse.horizontalAdvance(s.at(stelle)) : 0;
+        return QRect(edit()->mapToGlobal(QPoint(x, caret.y())), QSize(breite, caret.height()));
+    }
+    int offsetAtPoint(const QPoint& punkt) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(punkt));
+    }
+
+    // Caret and selection: not in a disabled edit.
+    void setCursorPosition(int stelle) override {
+        if (edit()->isEnabled())
+            edit()->setCursorPosition(stelle);
+    }
+    void setSelection(int nummer, int anfang, int ende) override {
+        if (nummer == 0 && edit()->isEnabled())
+            edit()->setSelection(anfang, ende - anfang);
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int nummer) override {
+        if (nummer == 0 && edit()->isEnabled())
+            edit()->deselect();
+    }
+    void scrollToSubstring(int anfang, int ende) override {
+        if (!edit()->isEnabled())
+            return;
+        edit()->setCursorPosition(ende);
+        edit()->setCursorPosition(anfang);
+    }
+
+    // Writing: only where a user could type.
+    void deleteText(int anfang, int ende) override {
+        if (TextAenderbar())
+            edit()->setText(edit()->text().remove(anfang, ende - anfang));
+    }
+    void insertText(int stelle, const QString& text) override {
+        if (TextAenderbar())
+            edit()->setText(edit()->text().insert(stelle, text));
+    }
+    void replaceText(int anfang, int ende, const QString& text) override {
+        if (TextAenderbar())
+            edit()->setText(edit()->text().replace(anfang, ende - anfang, text));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+    bool TextAenderbar() const { return edit()->isEnabled() && !edit()->isReadOnly(); }
+    bool Verdeckt() const { return edit()->echoMode() != QLineEdit::Normal; }
+    // What the edit shows: its text, or a star for each character of a
+    // password.
+    QString Gezeigt() const {
+        switch (edit()->echoMode()) {
+        case QLineEdit::Normal:
+            return edit()->text();
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return QString(edit()->text().size(), u'*');
+        }
+    }
+    static QString Nichts(int* anfang, int* ende) {
+        *anfang = *ende = -1;
+        return {};
+    }
+};
+
+QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("QLineEdit"))
+        if (auto* edit = qobject_cast<QLineEdit*>(objekt))
+            return new TEditZugang(edit);
+    return nullptr;
+}
+
+} // namespace
+
+void ZugangEinrichten() {
+    // Factories installed later are asked first, before Qt's own.
+    QAccessible::installFactory(Fabrik);
+}
