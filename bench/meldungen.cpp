@@ -5,6 +5,7 @@
 // after all of them, and the growth per box in between.
 #include "anwendung.h"
 #include "erweitert.h"
+#include "fehlermeldung.h"
 #include "vektor1.h"
 
 #include <QApplication>

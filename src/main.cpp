@@ -2,6 +2,7 @@
 // The program's entry: the floating-point rules, the application object,
 // the one window, and the event loop until that window is closed.
 #include "anwendung.h"
+#include "anzeigewaechter.h"
 #include "erweitert.h"
 #include "vektor1.h"
 

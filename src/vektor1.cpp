@@ -3,6 +3,7 @@
 
 #include "anwendung.h"
 #include "bilder.h"
+#include "fehlermeldung.h"
 #include "zahltext.h"
 
 #include <cmath>

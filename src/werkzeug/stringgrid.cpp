@@ -200,7 +200,8 @@ public:
 
 class TAuswahl : public QItemSelectionModel {
 public:
-    TAuswahl(QAbstractItemModel* modell, QWidget* grid) : QItemSelectionModel(modell, grid), grid_(grid) {}
+    TAuswahl(QAbstractItemModel* modell, QWidget* grid)
+        : QItemSelectionModel(modell, grid), grid_(grid) {}
 
     void setCurrentIndex(const QModelIndex& index, SelectionFlags wie) override {
         if (grid_->isEnabled())

@@ -61,7 +61,9 @@ public:
 
     // Reading.
     int characterCount() const override { return int(Gezeigt().size()); }
-    QString text(int anfang, int ende) const override { return Gezeigt().mid(anfang, ende - anfang); }
+    QString text(int anfang, int ende) const override {
+        return Gezeigt().mid(anfang, ende - anfang);
+    }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
     void selection(int nummer, int* anfang, int* ende) const override {

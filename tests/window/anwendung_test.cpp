@@ -2,17 +2,19 @@
 // The application's title, the message rule, the error reporting around
 // event handlers, and the decimal separator taken from the environment.
 #include "anwendung.h"
+#include "anzeigewaechter.h"
 #include "fehler.h"
+#include "fehlermeldung.h"
 #include "meldungsfenster.h"
 #include "vektor1.h"
 #include "zahltext.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -330,7 +332,9 @@ private slots:
     // no press of a button. Once the box is closed, the same call works.
     void hinterDerBox_data() {
         QTest::addColumn<Zugriff>("zugriff");
-        const auto edit = [](TForm1& f) { return QAccessible::queryAccessibleInterface(f.Edit_r); };
+        const auto edit = [](TForm1& f) {
+            return QAccessible::queryAccessibleInterface(f.Edit_r);
+        };
         const auto zelle = [](TForm1& f, int zeile) {
             return QAccessible::queryAccessibleInterface(f.Vektor_a_txt)
                 ->tableInterface()
@@ -339,18 +343,17 @@ private slots:
         QTest::newRow("Text ersetzen") << Zugriff([=](TForm1& f) {
             edit(f)->editableTextInterface()->replaceText(0, 4, QStringLiteral("7"));
         });
-        QTest::newRow("Wert setzen") << Zugriff([=](TForm1& f) {
-            edit(f)->setText(QAccessible::Value, QStringLiteral("7"));
-        });
+        QTest::newRow("Wert setzen") << Zugriff(
+            [=](TForm1& f) { edit(f)->setText(QAccessible::Value, QStringLiteral("7")); });
         QTest::newRow("Text einfügen") << Zugriff([=](TForm1& f) {
             edit(f)->editableTextInterface()->insertText(1, QStringLiteral("7"));
         });
-        QTest::newRow("Text löschen") << Zugriff(
-            [=](TForm1& f) { edit(f)->editableTextInterface()->deleteText(0, 1); });
-        QTest::newRow("Caret setzen") << Zugriff(
-            [=](TForm1& f) { edit(f)->textInterface()->setCursorPosition(2); });
-        QTest::newRow("Text wählen") << Zugriff(
-            [=](TForm1& f) { edit(f)->textInterface()->setSelection(0, 1, 3); });
+        QTest::newRow("Text löschen")
+            << Zugriff([=](TForm1& f) { edit(f)->editableTextInterface()->deleteText(0, 1); });
+        QTest::newRow("Caret setzen")
+            << Zugriff([=](TForm1& f) { edit(f)->textInterface()->setCursorPosition(2); });
+        QTest::newRow("Text wählen")
+            << Zugriff([=](TForm1& f) { edit(f)->textInterface()->setSelection(0, 1, 3); });
         QTest::newRow("Zelle schreiben") << Zugriff(
             [=](TForm1& f) { zelle(f, 1)->setText(QAccessible::Value, QStringLiteral("7")); });
         QTest::newRow("Zelle wählen") << Zugriff([=](TForm1& f) {
@@ -404,6 +407,29 @@ private slots:
 
         zugriff(fenster);
         QTRY_VERIFY(zustand() != vorher);
+    }
+
+    // The package named for a missing library follows Debian's naming rule.
+    void paketDerBibliothek_data() {
+        QTest::addColumn<QString>("bibliothek");
+        QTest::addColumn<QString>("paket");
+        QTest::newRow("Name ohne Ziffer") << "libxcb-cursor.so.0"
+                                          << "libxcb-cursor0";
+        QTest::newRow("Name mit Ziffer") << "libxkbcommon-x11.so.0"
+                                         << "libxkbcommon-x11-0";
+        QTest::newRow("Großbuchstaben") << "libX11-xcb.so.1"
+                                        << "libx11-xcb1";
+        QTest::newRow("Qts Wayland") << "libQt6WaylandClient.so.6"
+                                     << "libqt6waylandclient6";
+        QTest::newRow("Qts X11") << "libQt6XcbQpa.so.6"
+                                 << "libqt6gui6";
+        QTest::newRow("lange Version") << "libwayland-client.so.0.21.0"
+                                       << "libwayland-client0";
+    }
+    void paketDerBibliothek() {
+        QFETCH(QString, bibliothek);
+        QFETCH(QString, paket);
+        QCOMPARE(QString::fromStdString(PaketDerBibliothek(bibliothek.toStdString())), paket);
     }
 
     // The separator follows LC_ALL, then LC_NUMERIC, then LANG, whether or

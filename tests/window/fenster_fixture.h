@@ -4,6 +4,7 @@
 #pragma once
 
 #include "anwendung.h"
+#include "fehlermeldung.h"
 #include "vektor1.h"
 
 #include <QApplication>
