@@ -21,10 +21,12 @@ TESTS=(
     clang libclang-rt-14-dev
     # end-to-end tests
     xdotool xclip x11-utils python3-pyatspi at-spi2-core dbus-daemon
+    # the program as a native Wayland client, on a headless compositor
+    weston qt6-wayland
     # the desktop's data, checked by the desktop's own tools
     desktop-file-utils appstream man-db groff-base
     # the Debian package
-    dpkg-dev lintian file
+    dpkg-dev lintian file diffoscope-minimal
     # the core on 64-bit ARM: cross compiler, multiarch libraries, emulator
     g++-aarch64-linux-gnu libmpfr-dev:arm64 libgtest-dev:arm64 qemu-user
 )

@@ -30,6 +30,51 @@ def warten(bedingung, sekunden=15.0, was="die Bedingung"):
         time.sleep(0.05)
 
 
+def barrierefreiheit_starten(umgebung, prozesse):
+    """A D-Bus session with the accessibility bus, as a desktop with a screen
+    reader has; programs started later with `umgebung` announce their
+    controls. The started processes are added to `prozesse`."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    prozesse.append(bus)
+    adresse = bus.stdout.readline().strip()
+    umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+    umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
+    prozesse.append(subprocess.Popen(
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=umgebung,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+
+def zugaenglicher_baum(programm, sekunden=15.0):
+    """The accessible tree of the started program (its Popen) as a screen
+    reader sees it: a list of (role, name, text) for every node."""
+    import pyatspi
+
+    def knoten():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == programm.pid:
+                liste = []
+                _sammeln(app, liste)
+                return liste
+        return None
+    return warten(knoten, sekunden, "das Programm im Baum der Barrierefreiheit")
+
+
+def _sammeln(knoten, liste):
+    try:
+        text = ""
+        try:
+            text = knoten.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+        liste.append((knoten.getRoleName(), knoten.name, text))
+        for kind in knoten:
+            _sammeln(kind, liste)
+    except Exception:
+        pass
+
+
 class XSitzung:
     """Xvfb on a free display number; closed with the `with` block."""
 
@@ -64,45 +109,10 @@ class XSitzung:
         return self
 
     def _barrierefreiheit_starten(self):
-        """A D-Bus session with the accessibility bus, as a desktop with a
-        screen reader has; programs started later announce their controls."""
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.prozesse.append(bus)
-        adresse = bus.stdout.readline().strip()
-        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
-        self.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
-        self.prozesse.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.umgebung,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        barrierefreiheit_starten(self.umgebung, self.prozesse)
 
     def zugaenglich(self, programm, sekunden=15.0):
-        """The accessible tree of the started program (its Popen) as a screen
-        reader sees it: a list of (role, name, text) for every node."""
-        import pyatspi
-
-        def knoten():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == programm.pid:
-                    liste = []
-                    self._sammeln(app, liste)
-                    return liste
-            return None
-        return warten(knoten, sekunden, "das Programm im Baum der Barrierefreiheit")
-
-    def _sammeln(self, knoten, liste):
-        try:
-            text = ""
-            try:
-                text = knoten.queryText().getText(0, -1)
-            except NotImplementedError:
-                pass
-            liste.append((knoten.getRoleName(), knoten.name, text))
-            for kind in knoten:
-                self._sammeln(kind, liste)
-        except Exception:
-            pass
+        return zugaenglicher_baum(programm, sekunden)
 
     def __exit__(self, *fehler):
         for p in reversed(self.prozesse):
