@@ -8,6 +8,9 @@
 #  2. The build with Debian's flags (dpkg-buildflags: hardening,
 #     _FORTIFY_SOURCE=2, -fstack-protector-strong); its package goes
 #     through lintian, which must report no error and no warning.
+#     The package is built a second time, from a copy of the source in
+#     another directory, and must come out byte for byte the same
+#     (SOURCE_DATE_EPOCH: the last commit's time unless the caller sets it).
 #  3. As root: the package is installed with apt-get, its program started
 #     from the desktop entry's Exec line on Xvfb and checked, and the package
 #     removed again, leaving no file behind. Elsewhere this step says it is
@@ -22,30 +25,59 @@ for typ in Release RelWithDebInfo MinSizeRel Debug; do
     cmake --build "$wurzel/$typ"
 done
 
-echo "== Debian's build flags"
-paket="$wurzel/debian"
-(
+# Builds the Debian package from source folder $1 in build folder $2 with
+# Debian's flags, as debhelper would.
+debian_paket() (
+    cd "$1"
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     eval "$(dpkg-buildflags --export=sh)"
     # CMake reads no CPPFLAGS; debhelper hands them over the same way.
     export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
     echo "CXXFLAGS=$CXXFLAGS"
     echo "LDFLAGS=$LDFLAGS"
-    cmake -S . -B "$paket" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+    cmake -S . -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
         -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-    cmake --build "$paket"
+    cmake --build "$2"
+    cd "$2" && cpack -G DEB >/dev/null
 )
 
-echo "== the Debian package"
-(cd "$paket" && cpack -G DEB >/dev/null)
+# Every time stamp in the package is this one.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+fi
+export SOURCE_DATE_EPOCH
+echo "== Debian's build flags, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+paket="$wurzel/debian"
+rm -rf "$paket"
+debian_paket . "$PWD/$paket"
 deb=$(ls "$paket"/vektorberechnungen_*.deb)
 echo "$deb"
-dpkg-deb --info "$deb" | sed -n '/Depends/p'
+dpkg-deb --info "$deb" | sed -n '/Depends/p;/Recommends/p'
+
+echo "== the package once more, from a copy of the source elsewhere: the same bytes"
+# The copy is built in the same place relative to its source, as a packager
+# builds every source in a folder of its own: dpkg-buildflags maps the source
+# folder away, so no absolute path reaches the binary.
+zweit=$(mktemp -d "${TMPDIR:-/tmp}/vektor-zweit.XXXXXX")
+trap 'rm -rf "$zweit"' EXIT
+mkdir "$zweit/quelle"
+tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$zweit/quelle"
+debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
+deb2=$(ls "$zweit/quelle/$paket"/vektorberechnungen_*.deb)
+if ! cmp "$deb" "$deb2"; then
+    echo "the package is not reproducible: two builds of the same source differ" >&2
+    if command -v diffoscope >/dev/null 2>&1; then
+        diffoscope --text - "$deb" "$deb2" | head -n 200 >&2 || true
+    fi
+    exit 1
+fi
+echo "identical: $(sha256sum "$deb" | cut -d' ' -f1)"
+
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
 echo "== the installed program looks for its libraries in the system's places only"
 auspacken=$(mktemp -d)
-trap 'rm -rf "$auspacken"' EXIT
+trap 'rm -rf "$auspacken" "$zweit"' EXIT
 dpkg-deb -x "$deb" "$auspacken"
 if readelf -d "$auspacken/usr/bin/vektorberechnungen" | grep -E '\((RPATH|RUNPATH)\)'; then
     echo "the packaged program has a library search path of its own" >&2
