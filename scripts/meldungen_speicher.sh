@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Resident memory after 100 and after 3,000 (or $1) failing calculations,
-# each error box closed, on a virtual display with the accessibility bus on,
-# as on a desktop with a screen reader. Reports the growth per box.
+# Resident memory of the real program over N error boxes (2,000 by default,
+# or $1), each opened and closed with Enter through the X server, once with
+# the accessibility bus on and once with it off (scripts/meldungen_speicher.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/pakete.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target meldungen_speicher
+cmake --build --preset default --target vektorberechnungen
 export XDG_RUNTIME_DIR="$PWD/build/default/xdg-runtime"
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- bash -c '
-        /usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-            build/default/bench/meldungen_speicher "$1"
-        kill %1' meldungen "${1:-3000}" 2>/dev/null
+for bus in "" --ohne-barrierefreiheit; do
+    /usr/bin/python3 scripts/meldungen_speicher.py build/default/src/vektorberechnungen \
+        "${1:-2000}" $bus 2>/dev/null
+    echo
+done

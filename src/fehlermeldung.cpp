@@ -27,10 +27,15 @@ TMeldeStelle& Stelle() {
 
 void MeldungsfensterZeigen(const QString& titel, const QString& text) {
     QWidget* fenster = Stelle().hauptfenster.data();
+    // A key that reaches the window after a box has closed but before the
+    // display server has made it active again finds no focus widget yet;
+    // the window still knows where its focus is to go.
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    if (!fokus && fenster)
+        fokus = fenster->focusWidget();
     // While the box is open the window takes no input from any source: the
     // keyboard and mouse are held by the modal box, and a disabled window
     // also refuses what an accessibility client does to its controls.
-    const QPointer<QWidget> fokus = QApplication::focusWidget();
     if (fenster)
         fenster->setEnabled(false);
     {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -48,6 +49,41 @@ public:
     }
 };
 
+// The stop symbol and OK's icon, made once for all boxes. Qt's pixmap cache
+// keys what an icon has drawn by the icon's own pixmap, so a new icon for
+// every box left a few KiB in that cache for every box until its 10 MiB limit.
+// The pictures belong to the application object and end with it.
+class TBoxBilder : public QObject {
+public:
+    static const TBoxBilder& Fuer(const QWidget* box) {
+        static QPointer<TBoxBilder> bilder;
+        const int seite = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        const qreal dpr = box->devicePixelRatioF();
+        if (!bilder || bilder->seite_ != seite || bilder->dpr_ != dpr ||
+            bilder->stil_ != box->style()) {
+            delete bilder;
+            bilder = new TBoxBilder(box, seite, dpr);
+        }
+        return *bilder;
+    }
+
+    QPixmap symbol;
+    QIcon ok;
+
+private:
+    TBoxBilder(const QWidget* box, int seite, qreal dpr)
+        : QObject(qApp), seite_(seite), dpr_(dpr), stil_(box->style()) {
+        symbol = box->style()
+                     ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                     .pixmap(QSize(seite, seite), dpr);
+        ok = box->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, box);
+    }
+
+    int seite_;
+    qreal dpr_;
+    const QStyle* stil_;
+};
+
 QAccessibleInterface* MeldungZugangFabrik(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("TMeldungsfenster") && objekt && objekt->isWidgetType())
         return new TMeldungZugang(static_cast<TMeldungsfenster*>(objekt));
@@ -64,9 +100,8 @@ TMeldungsfenster::TMeldungsfenster(const QString& titel, const QString& text, QW
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
 
-    const int seite = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    symbol_->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(seite, seite));
+    const TBoxBilder& bilder = TBoxBilder::Fuer(this);
+    symbol_->setPixmap(bilder.symbol);
     symbol_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     // A read-only text field looks like a label here, but it wraps anywhere,
@@ -86,6 +121,8 @@ TMeldungsfenster::TMeldungsfenster(const QString& titel, const QString& text, QW
     textfeld_->setAccessibleName(QStringLiteral("Meldung"));
     textfeld_->document()->setDocumentMargin(0);
 
+    if (!OK()->icon().isNull())
+        OK()->setIcon(bilder.ok);
     OK()->setDefault(true);
     OK()->setAutoDefault(true);
     connect(knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -204,6 +204,31 @@ private slots:
         QCOMPARE(fenster.Edit_r->text().count(u'7'), 1);
     }
 
+    // A second Enter pressed quickly reaches the window after the box has
+    // closed but before the display server has made it active again: no
+    // control has the focus then. The box it opens still gives the focus
+    // back to the control the window will activate, not to its first one.
+    void meldungVorDerAktivierung() {
+        FehlerMelderSetzen({});
+        TForm1 fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        fenster.Edit_r->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fenster.Edit_r);
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::focusWidget());
+        QCOMPARE(fenster.focusWidget(), fenster.Edit_r);
+
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        Geschuetzt([] { throw TUeberlauf(); })();
+        QCOMPARE(fenster.focusWidget(), fenster.Edit_r);
+        fenster.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), fenster.Edit_r);
+    }
+
     // The window's place is 189, 224 where it fits the screen (the window
     // tests on 1280 x 1024 check that); on this 1024 x 768 screen it moves
     // left just enough to fit, and keeps its top.
