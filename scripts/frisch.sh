@@ -50,6 +50,11 @@ einhaengen sysfs /sys -t sysfs
 einhaengen /dev /dev --rbind
 einhaengen tmpfs /dev/shm -t tmpfs
 einhaengen tmpfs /tmp -t tmpfs
+# The Windows build's libraries are built once into a cache outside any
+# clone, as on CI's machine; the fresh root shares this machine's.
+cache=${VEKTOR_CACHE:-/var/cache/vektorberechnungen}
+mkdir -p "$cache"
+einhaengen "$cache" /var/cache/vektorberechnungen --bind
 
 echo "== a clean clone of HEAD"
 git clone --quiet --no-hardlinks "$PWD" "$wurzel/root/vektorberechnungen"
@@ -67,6 +72,6 @@ im_wurzel "$wurzel" useradd --create-home pruefer
 git clone --quiet --no-hardlinks "$PWD" "$wurzel/home/pruefer/vektorberechnungen"
 im_wurzel "$wurzel" chown -R pruefer:pruefer /home/pruefer/vektorberechnungen
 im_wurzel --userspec=pruefer:pruefer "$wurzel" /usr/bin/env -i "$pfad" HOME=/home/pruefer \
-    FUZZ_SEKUNDEN=10 /usr/bin/dbus-run-session -- \
+    FUZZ_SEKUNDEN=10 VEKTOR_CACHE=/var/cache/vektorberechnungen /usr/bin/dbus-run-session -- \
     /bin/bash -c 'cd /home/pruefer/vektorberechnungen && scripts/test.sh'
 echo "== the fresh root passed both runs"

@@ -29,6 +29,9 @@ TESTS=(
     dpkg-dev lintian file diffoscope-minimal
     # the core on 64-bit ARM: cross compiler, multiarch libraries, emulator
     g++-aarch64-linux-gnu libmpfr-dev:arm64 libgtest-dev:arm64 qemu-user
+    # the program for Windows: cross compiler (POSIX threads, for Qt), what
+    # GMP's build needs, the installer's builder, and wine to run it all
+    g++-mingw-w64-x86-64-posix m4 wixl wine wine64
 )
 
 pakete=("${PROGRAMM[@]}")

@@ -3,7 +3,11 @@
 # The test command. Builds the program twice, as released and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test suite
 # on both; builds the core with the x87 arithmetic and for 64-bit ARM, and
-# runs the core tests on both (ARM under qemu); fuzzes the reading of number texts for a bounded time
+# runs the core tests on both (ARM under qemu); builds the program for
+# Windows (static, MinGW-w64; its libraries from Debian's sources, built once
+# into a cache outside the clone by scripts/windows_abhaengigkeiten.sh) with
+# its zip and MSI, and runs its tests under wine (VEKTOR_WINDOWS=0 leaves
+# this out); fuzzes the reading of number texts for a bounded time
 # (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
 # and Debian's flags, the Debian package through lintian, and, as root, its
 # installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out).
@@ -23,6 +27,19 @@ for preset in default asan x87 aarch64; do
     echo "== $preset: tests"
     ctest --preset "$preset" --no-tests=error || status=1
 done
+if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
+    echo "== windows: GMP, MPFR, Qt and GoogleTest from Debian's sources (cached)"
+    if prefixe=$(scripts/windows_abhaengigkeiten.sh | tail -n 1) && [ -n "$prefixe" ]; then
+        export VEKTOR_WINDOWS_PREFIXE=$prefixe
+        echo "== windows: configure and build"
+        cmake --preset windows >/dev/null
+        cmake --build --preset windows
+        echo "== windows: tests under wine"
+        ctest --preset windows --no-tests=error || status=1
+    else
+        status=1
+    fi
+fi
 echo "== fuzz: the number text, ${FUZZ_SEKUNDEN:-60} s"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -8,8 +8,11 @@
 #include "zahltext.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QScreen>
 
@@ -64,10 +67,25 @@ QString DezimaltrennerDesSystems() {
     return n == 0 ? QStringLiteral(".") : punkt.left(n);
 }
 
+#ifdef Q_OS_WIN
+// Windows has none of the DejaVu fonts: the window's captions are measured
+// for DejaVu Sans Condensed, and everything else is set in DejaVu Sans as on
+// a Linux desktop. Their licence lets them travel inside the program.
+void SchriftenLaden() {
+    const QDir ordner(QStringLiteral(":/schriften"));
+    for (const QString& datei : ordner.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(ordner.filePath(datei));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+#endif
+
 void AnwendungEinrichten(QApplication& app) {
     titel = Anwendungstitel(QCoreApplication::applicationFilePath());
     // Matches the installed desktop entry, so task bars find its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
+#ifdef Q_OS_WIN
+    SchriftenLaden();
+#endif
     // The style belongs to the application: tooltips ask it for their delay.
     QApplication::setStyle(new TStil);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();

@@ -46,6 +46,13 @@ const char* OderLeer(const char* s) {
     return s ? s : "";
 }
 
+std::string Klein(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+#ifdef Q_OS_UNIX
 std::string Umgebung(const char* name) {
     return OderLeer(std::getenv(name));
 }
@@ -61,12 +68,6 @@ std::vector<std::string> Teile(std::string_view s, std::string_view trenner) {
         s.remove_prefix(ende + trenner.size());
     }
     return teile;
-}
-
-std::string Klein(std::string s) {
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // The platforms Qt tries, in its order: those QT_QPA_PLATFORM names, or
@@ -97,7 +98,6 @@ std::vector<std::string> VerfuegbarePlugins(std::string_view qtMeldung) {
     return Teile(liste, ", ");
 }
 
-#ifdef Q_OS_UNIX
 bool SocketAntwortet(const std::string& pfad, bool abstrakt = false) {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -174,7 +174,6 @@ std::optional<std::string> FehlendeBibliothek(const std::string& plattform) {
     }
     return std::nullopt;
 }
-#endif
 
 struct TPlattformName {
     const char* modul;
@@ -187,6 +186,7 @@ TPlattformName PlattformName(const std::string& plattform) {
         return {"Wayland", "WAYLAND_DISPLAY", "qt6-wayland"};
     return {"X11", "DISPLAY", "libqt6gui6"};
 }
+#endif
 
 void StartmeldungAufnehmen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
     if (typ == QtFatalMsg) {
