@@ -12,7 +12,7 @@ import tempfile
 import time
 import zlib
 
-from xsitzung import Bild, barrierefreiheit_starten, warten
+from xsitzung import Bild, barrierefreiheit_starten, prozesse_beenden, warten
 
 
 class WaylandSitzung:
@@ -45,13 +45,7 @@ class WaylandSitzung:
         return self
 
     def __exit__(self, *fehler):
-        for p in reversed(self.prozesse):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        prozesse_beenden(self.prozesse)
         self.protokoll.close()
         shutil.rmtree(self.tmp, ignore_errors=True)
 

@@ -30,6 +30,17 @@ def warten(bedingung, sekunden=15.0, was="die Bedingung"):
         time.sleep(0.05)
 
 
+def prozesse_beenden(prozesse):
+    """Ends the started processes, the last started first."""
+    for p in reversed(prozesse):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
 def barrierefreiheit_starten(umgebung, prozesse):
     """A D-Bus session with the accessibility bus, as a desktop with a screen
     reader has; programs started later with `umgebung` announce their
@@ -115,13 +126,7 @@ class XSitzung:
         return zugaenglicher_baum(programm, sekunden)
 
     def __exit__(self, *fehler):
-        for p in reversed(self.prozesse):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        prozesse_beenden(self.prozesse)
         try:
             self.x.close()
         except Exception:

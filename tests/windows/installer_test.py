@@ -9,7 +9,6 @@ then removed silently, leaving no file of it behind.
 import os
 import pwd
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
