@@ -32,6 +32,8 @@ TESTS=(
     # the program for Windows: cross compiler (POSIX threads, for Qt), what
     # GMP's build needs, the installer's builder, and wine to run it all
     g++-mingw-w64-x86-64-posix m4 wixl wine wine64
+    # a German locale for wine's user, compiled by the test itself
+    locales
 )
 
 pakete=("${PROGRAMM[@]}")
