@@ -58,7 +58,10 @@ echo "== the package once more, from a copy of the source elsewhere: the same by
 # The copy is built in the same place relative to its source, as a packager
 # builds every source in a folder of its own: dpkg-buildflags maps the source
 # folder away, so no absolute path reaches the binary.
-zweit=$(mktemp -d "${TMPDIR:-/tmp}/vektor-zweit.XXXXXX")
+# It stays on the build tree's file system: CPack measures Installed-Size
+# by the blocks the files take there, which differ between file systems.
+mkdir -p "$wurzel"
+zweit=$(mktemp -d "$PWD/$wurzel/zweit.XXXXXX")
 trap 'rm -rf "$zweit"' EXIT
 mkdir "$zweit/quelle"
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$zweit/quelle"
