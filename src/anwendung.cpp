@@ -46,6 +46,18 @@ protected:
     }
 };
 
+#ifdef Q_OS_WIN
+// Windows has none of the DejaVu fonts: the window's captions are measured
+// for DejaVu Sans Condensed, and everything else is set in DejaVu Sans as on
+// a Linux desktop. Their licence lets them travel inside the program.
+void SchriftenLaden() {
+    const QDir ordner(QStringLiteral(":/schriften"));
+    for (const QString& datei : ordner.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(ordner.filePath(datei));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+#endif
+
 } // namespace
 
 QString Anwendungstitel(const QString& programmdatei) {
@@ -66,18 +78,6 @@ QString DezimaltrennerDesSystems() {
     const qsizetype n = ErstesZeichen(punkt);
     return n == 0 ? QStringLiteral(".") : punkt.left(n);
 }
-
-#ifdef Q_OS_WIN
-// Windows has none of the DejaVu fonts: the window's captions are measured
-// for DejaVu Sans Condensed, and everything else is set in DejaVu Sans as on
-// a Linux desktop. Their licence lets them travel inside the program.
-void SchriftenLaden() {
-    const QDir ordner(QStringLiteral(":/schriften"));
-    for (const QString& datei : ordner.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(ordner.filePath(datei));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-}
-#endif
 
 void AnwendungEinrichten(QApplication& app) {
     titel = Anwendungstitel(QCoreApplication::applicationFilePath());

@@ -110,10 +110,9 @@ class Ablauf:
         faktor.queryEditableText().setTextContents("7")
         t.assertEqual(text(faktor), "7")
         druecken(berechne)
-        r_mal_a = [n for n in zugaenglicher_baum(p) if n[0] == "table cell"]
         warten(lambda: any(n[1] == "21" for n in zugaenglicher_baum(p)
                            if n[0] == "table cell"), 15, "r * a mit r = 7")
-        t.assertFalse(offene_box(p), r_mal_a)
+        t.assertFalse(offene_box(p))
         return ergebnis
 
 
