@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The double-extended value type: its rounding and the conditions it raises.
+// The double-extended value type: its fields, its rounding and the
+// conditions it raises.
 #include "erweitert.h"
+#include "erweitert_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,10 @@
 #define MIT_X87_STEUERWORT 1
 #endif
 
+#ifdef VEKTOR_MIT_MPFR
+#include <mpfr.h>
+#endif
+
 namespace {
 
 using T = TErweitert;
@@ -20,7 +26,7 @@ using T = TErweitert;
 TEST(Erweitert, ProdukteUndSummenBleibenImErweitertenFormat) {
     // 2^-60 vanishes in a double sum but not in a double-extended one.
     const T s = T(1) + 0x1p-60;
-    EXPECT_EQ(s.wert(), 1.0L + 0x1p-60L);
+    EXPECT_EQ(s, 0x8.000000000000008p-3_x); // 1 + 2^-60
     EXPECT_EQ(ZuDouble(s - 1), 0x1p-60);
     // (2^600)^2 is far beyond the double range, not beyond the extended one.
     EXPECT_EQ(ZuDouble(T(0x1p600) * 0x1p600 / 0x1p700), 0x1p500);
@@ -45,7 +51,8 @@ TEST(Erweitert, DivisionDurchNullIstEigenerFehler) {
 TEST(Erweitert, WurzelAusNegativerZahlIstUngueltig) {
     EXPECT_THROW(Wurzel(T(-1)), TUngueltigeOperation);
     EXPECT_THROW(Wurzel(T(-0x1p-1074)), TUngueltigeOperation);
-    EXPECT_EQ(Wurzel(T(-0.0)).wert(), 0.0L);
+    EXPECT_EQ(Wurzel(T(-0.0)), 0x0p0_x);
+    EXPECT_TRUE(Wurzel(T(-0.0)).IstNegativ());
     EXPECT_EQ(ZuDouble(Wurzel(T(2))), 0x1.6a09e667f3bcdp+0);
 }
 
@@ -74,34 +81,122 @@ TEST(Erweitert, UnterlaufIstKeinFehler) {
 
 TEST(Erweitert, GroessterWertUndKleinsterSubnormaler) {
     // Just below the overflow threshold, and the format's own subnormals.
-    EXPECT_EQ((GroessterErweiterter * 1).wert(), 0xf.fffffffffffffffp+16380L);
-    const T klein = T::Exakt(0x1p-16445L);
-    EXPECT_EQ((klein * 1).wert(), 0x1p-16445L);
-    EXPECT_EQ((klein / 2).wert(), 0.0L);
-    EXPECT_EQ((klein * 3 / 2).wert(), 0x1p-16444L); // 1.5 units: a tie, to even
-    EXPECT_EQ((T::Exakt(0x1p-16382L) - T::Exakt(0x1p-16445L)).wert(), 0x0.fffffffffffffffep-16382L);
+    EXPECT_EQ(GroessterErweiterter * 1, 0xf.fffffffffffffffp+16380_x);
+    const T klein = 0x1p-16445_x;
+    EXPECT_EQ(klein * 1, 0x1p-16445_x);
+    EXPECT_EQ(klein / 2, 0x0p0_x);
+    EXPECT_EQ(klein * 3 / 2, 0x1p-16444_x); // 1.5 units: a tie, to even
+    EXPECT_EQ(0x1p-16382_x - klein, 0x0.fffffffffffffffep-16382_x);
 }
 
 TEST(Erweitert, KonstantenSindDieNaechstenErweitertenWerte) {
-    EXPECT_EQ(Pi.wert(), 0xc.90fdaa22168c235p-2L);
-    EXPECT_EQ(EinsDurchPi.wert(), 0xa.2f9836e4e44152ap-5L);
-    EXPECT_EQ(Hundertachtzig.wert(), 180.0L);
-    EXPECT_EQ(EinsDurchHundertachtzig.wert(), 0xb.60b60b60b60b60bp-11L);
+    EXPECT_EQ(Pi, 0xc.90fdaa22168c235p-2_x);
+    EXPECT_EQ(EinsDurchPi, 0xa.2f9836e4e44152ap-5_x);
+    EXPECT_EQ(Hundertachtzig, T(180.0));
+    EXPECT_EQ(EinsDurchHundertachtzig, 0xb.60b60b60b60b60bp-11_x);
 }
 
-TEST(Erweitert, GleitkommaregelnStellenRundungUndGenauigkeitWiederHer) {
+// The fields are the format's own, whichever processor holds them.
+struct FelderFall {
+    const char* name;
+    TErweitert wert;
+    TFelder felder;
+    const char* hex;
+    friend void PrintTo(const FelderFall& f, std::ostream* os) { *os << f.name; }
+};
+
+class FelderTabelle : public ::testing::TestWithParam<FelderFall> {};
+
+TEST_P(FelderTabelle, FelderUndHex) {
+    const FelderFall& f = GetParam();
+    EXPECT_EQ(f.wert.felder(), f.felder)
+        << std::hex << f.wert.felder().signifikand << " " << f.wert.felder().exponent;
+    EXPECT_EQ(Hex(f.wert), f.hex);
+    EXPECT_EQ(AusHex(f.hex).felder(), f.felder);
+}
+
+constexpr std::uint64_t Oben = std::uint64_t{1} << 63;
+
+INSTANTIATE_TEST_SUITE_P(
+    Erweitert, FelderTabelle,
+    ::testing::Values(
+        FelderFall{"Eins", 1.0, {Oben, 0x3fff, false}, "0x8p-3"},
+        FelderFall{"MinusAnderthalb", -1.5, {Oben | Oben >> 1, 0x3fff, true}, "-0xcp-3"},
+        FelderFall{"Null", 0.0, {0, 0, false}, "0x0p+0"},
+        FelderFall{"MinusNull", -0.0, {0, 0, true}, "-0x0p+0"},
+        FelderFall{"GroessterDouble",
+                   std::numeric_limits<double>::max(),
+                   {~std::uint64_t{0} << 11, 0x43fe, false},
+                   "0xf.ffffffffffff8p+1020"},
+        // A subnormal double is a normal double-extended value.
+        FelderFall{"KleinsterDouble", 0x1p-1074, {Oben, 0x3fff - 1074, false}, "0x8p-1077"},
+        FelderFall{"Pi", Pi, {0xc90fdaa22168c235, 0x4000, false}, "0xc.90fdaa22168c235p-2"},
+        FelderFall{"GroessterErweiterter",
+                   GroessterErweiterter,
+                   {~std::uint64_t{0}, 0x7ffe, false},
+                   "0xf.fffffffffffffffp+16380"},
+        FelderFall{"KleinsterSubnormaler", TErweitert::Aus(1, -16445), {1, 0, false}, "0x8p-16448"},
+        FelderFall{"GroessterSubnormaler",
+                   TErweitert::Aus(Oben - 1, -16445),
+                   {Oben - 1, 0, false},
+                   "0xf.ffffffffffffffep-16386"}));
+
+TEST(Erweitert, VergleichNachDemWert) {
+    EXPECT_EQ(T(0.0), T(-0.0));
+    EXPECT_LT(T(-2), T(-1));
+    EXPECT_LT(T(-1), T(-0.0));
+    EXPECT_LT(T(0.0), 0x1p-16445_x);
+    EXPECT_LT(0x1p-16445_x, 0x1p-16382_x);
+    EXPECT_LT(0x0.fffffffffffffffep-16382_x, 0x1p-16382_x);
+    EXPECT_GT(-0x1p-16445_x, T(-1e-300));
+    EXPECT_LT(T(1e300), GroessterErweiterter);
+}
+
+TEST(Erweitert, FelderMitNanUndUnendlichSindFehler) {
+    EXPECT_THROW(TErweitert::AusFeldern({Oben, 0x7fff, false}), TUeberlauf);
+    EXPECT_THROW(TErweitert::AusFeldern({Oben, 0x7fff, true}), TUeberlauf);
+    EXPECT_THROW(TErweitert::AusFeldern({Oben | 1, 0x7fff, false}), TUngueltigeOperation);
+    EXPECT_THROW(TErweitert::Aus(1, 16384), TUeberlauf);
+    EXPECT_THROW(TErweitert::Aus(3, -16446), TUeberlauf); // 1.5 units of the last place
+}
+
+TEST(Erweitert, GleitkommaregelnStellenDieRundungWiederHer) {
     std::fesetround(FE_UPWARD);
+    GleitkommaregelnSetzen();
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+}
+
 #ifdef MIT_X87_STEUERWORT
+TEST(Erweitert, GleitkommaregelnStellenDieX87GenauigkeitWiederHer) {
     fpu_control_t cw;
     _FPU_GETCW(cw);
     cw = static_cast<fpu_control_t>((cw & ~_FPU_EXTENDED) | _FPU_DOUBLE);
     _FPU_SETCW(cw);
-#endif
     GleitkommaregelnSetzen();
-    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     // At double precision the x87 would drop 2^-60 from the sum.
     volatile long double eins = 1, winzig = 0x1p-60L;
     EXPECT_EQ(eins + winzig - eins, 0x1p-60L);
 }
+#endif
 
 } // namespace
+
+#ifdef VEKTOR_MIT_MPFR
+// Another MPFR user in the process finds its exponent range and its flags as
+// it left them, whatever our steps met on the way.
+TEST(Erweitert, MpfrBereichUndFlaggenBleibenWieSieWaren) {
+    mpfr_set_emin(-100);
+    mpfr_set_emax(100);
+    mpfr_clear_flags();
+    mpfr_set_inexflag();
+    EXPECT_EQ(ZuDouble(T(0x1p600) * 0x1p600 / 0x1p700), 0x1p500);
+    EXPECT_THROW(GroessterErweiterter * 2, TUeberlauf);
+    EXPECT_EQ(ZuDouble(0x1p-16445_x * 0x1p-60), 0.0);
+    EXPECT_EQ(mpfr_get_emin(), -100);
+    EXPECT_EQ(mpfr_get_emax(), 100);
+    EXPECT_EQ(mpfr_flags_save(), MPFR_FLAGS_INEXACT);
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    mpfr_clear_flags();
+}
+#endif

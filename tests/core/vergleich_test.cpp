@@ -30,6 +30,31 @@ long Anzahl() {
     return n ? std::atol(n) : 1'000'000;
 }
 
+// This test runs on x86 alone, where a long double is the double-extended
+// format itself: its operands are made as long doubles and handed to the two
+// arithmetics as their fields, significand first, then sign and exponent.
+TFelder F(long double w) {
+    unsigned char bytes[sizeof w];
+    std::memcpy(bytes, &w, sizeof w);
+    TFelder f;
+    std::uint16_t se;
+    std::memcpy(&f.signifikand, bytes, 8);
+    std::memcpy(&se, bytes + 8, 2);
+    f.exponent = se & 0x7fff;
+    f.negativ = (se & 0x8000) != 0;
+    return f;
+}
+
+long double L(TFelder f) {
+    unsigned char bytes[sizeof(long double)] = {};
+    const auto se = static_cast<std::uint16_t>(f.exponent | (f.negativ ? 0x8000 : 0));
+    std::memcpy(bytes, &f.signifikand, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    long double w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+
 bool Gleich(long double a, long double b) {
     if (std::isnan(a) || std::isnan(b))
         return std::isnan(a) && std::isnan(b);
@@ -79,7 +104,7 @@ private:
     std::uniform_int_distribution<int> wahl_{0, 4};
 };
 
-using Zweistellig = long double (*)(long double, long double) noexcept;
+using Zweistellig = TFelder (*)(TFelder, TFelder) noexcept;
 
 struct TZweistellig {
     const char* name;
@@ -100,7 +125,7 @@ TEST(Vergleich, GrundrechnungenGebenDieselbenBits) {
         for (long i = 0; i < n; ++i) {
             const long double a = zufall.Wert();
             const long double b = zufall.Muenze() ? zufall.Wert() : zufall.Nahe(a);
-            const long double m = op.mpfr(a, b), x = op.x87(a, b);
+            const long double m = L(op.mpfr(F(a), F(b))), x = L(op.x87(F(a), F(b)));
             if (!Gleich(m, x) && ++abweichend <= 5)
                 ADD_FAILURE() << op.name << std::hexfloat << " " << a << ", " << b << ": mpfr " << m
                               << ", x87 " << x;
@@ -115,10 +140,11 @@ TEST(Vergleich, WurzelUndRundenAufDoubleGebenDieselbenBits) {
     long abweichend = 0;
     for (long i = 0; i < n; ++i) {
         const long double a = std::fabs(zufall.Wert());
-        if (!Gleich(Rechenwerk::Wurzel(a), RechenwerkX87::Wurzel(a)) && ++abweichend <= 5)
+        if (!Gleich(L(Rechenwerk::Wurzel(F(a))), L(RechenwerkX87::Wurzel(F(a)))) &&
+            ++abweichend <= 5)
             ADD_FAILURE() << "Wurzel " << std::hexfloat << a;
         const long double b = zufall.Wert();
-        const double m = Rechenwerk::ZuDouble(b), x = RechenwerkX87::ZuDouble(b);
+        const double m = Rechenwerk::ZuDouble(F(b)), x = RechenwerkX87::ZuDouble(F(b));
         if (!Gleich(m, x) && ++abweichend <= 5)
             ADD_FAILURE() << "ZuDouble " << std::hexfloat << b << ": " << m << " / " << x;
     }
@@ -143,8 +169,8 @@ long double Korrekt(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), long double a) 
 
 struct TEinstellig {
     const char* name;
-    long double (*mpfr)(long double) noexcept;
-    long double (*x87)(long double) noexcept;
+    TFelder (*mpfr)(TFelder) noexcept;
+    TFelder (*x87)(TFelder) noexcept;
     int (*genau)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     long double bis; // arguments from 0 to this, as the angle and height use them
 };
@@ -165,7 +191,7 @@ TEST(Vergleich, ArcTanUndSinusWeichenNurAbWoDieCBibliothekFalschRundet) {
                 std::ldexp(std::uniform_real_distribution<long double>(1, 2)(gen), e);
             if (a > op.bis)
                 continue;
-            const long double m = op.mpfr(a), x = op.x87(a);
+            const long double m = L(op.mpfr(F(a))), x = L(op.x87(F(a)));
             if (Gleich(m, x))
                 continue;
             ++abweichend;

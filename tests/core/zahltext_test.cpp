@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number text: writing doubles and reading texts, exactly.
+#include "erweitert_literal.h"
 #include "zahltext.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ struct WertFall {
     const char* name;
     std::string text;
     std::string trenner;
-    std::optional<long double> wert;
+    std::optional<TErweitert> wert;
     friend void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -96,9 +97,9 @@ class ZahlwertTabelle : public ::testing::TestWithParam<WertFall> {};
 TEST_P(ZahlwertTabelle, LiestOderWeistZurueck) {
     const WertFall& f = GetParam();
     if (f.wert) {
-        const long double w = Zahlwert(f.text, f.trenner).wert();
+        const TErweitert w = Zahlwert(f.text, f.trenner);
         EXPECT_EQ(w, *f.wert);
-        EXPECT_EQ(std::signbit(w), std::signbit(*f.wert));
+        EXPECT_EQ(w.IstNegativ(), f.wert->IstNegativ());
     } else {
         try {
             Zahlwert(f.text, f.trenner);
@@ -114,31 +115,31 @@ const std::nullopt_t Ungueltig = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Zahlwert, ZahlwertTabelle,
     ::testing::Values(
-        WertFall{"Ganz", "5", Komma, 5.0L}, WertFall{"Plus", "+5", Komma, 5.0L},
-        WertFall{"Minus", "-5", Komma, -5.0L}, WertFall{"TrennerAmEnde", "5,", Komma, 5.0L},
-        WertFall{"TrennerVorn", ",5", Komma, 0.5L}, WertFall{"NurTrenner", ",", Komma, 0.0L},
-        WertFall{"MinusTrenner", "-,", Komma, -0.0L}, WertFall{"ExponentNull", "5E0", Komma, 5.0L},
-        WertFall{"LeererExponent", "1E", Komma, 1.0L},
-        WertFall{"ExponentNurVorzeichen", "1e-", Komma, 1.0L},
-        WertFall{"KleinesE", "1,5e+3", Komma, 1500.0L},
-        // Values that are not exact binary fractions are written in hex: a
-        // decimal literal would round to a wider long double elsewhere.
-        WertFall{"NegativerExponent", "15E-4", Komma, 0xc.49ba5e353f7ced9p-13L},
-        WertFall{"NachkommaUndExponent", "0,15E-2", Komma, 0xc.49ba5e353f7ced9p-13L},
-        WertFall{"Bruch", "3,14159", Komma, 0xc.90fcf80dc33721dp-2L},
-        WertFall{"Leerzeichen", "  -1,5  ", Komma, -1.5L},
-        WertFall{"FuehrendeNullen", "0000000000000000000000000042", Komma, 42.0L},
-        WertFall{"ExponentBis500", "1E0500", Komma, 0xf.9b2ff649b8695d7p+1657L},
+        WertFall{"Ganz", "5", Komma, 5.0}, WertFall{"Plus", "+5", Komma, 5.0},
+        WertFall{"Minus", "-5", Komma, -5.0}, WertFall{"TrennerAmEnde", "5,", Komma, 5.0},
+        WertFall{"TrennerVorn", ",5", Komma, 0.5}, WertFall{"NurTrenner", ",", Komma, 0.0},
+        WertFall{"MinusTrenner", "-,", Komma, -0.0}, WertFall{"ExponentNull", "5E0", Komma, 5.0},
+        WertFall{"LeererExponent", "1E", Komma, 1.0},
+        WertFall{"ExponentNurVorzeichen", "1e-", Komma, 1.0},
+        WertFall{"KleinesE", "1,5e+3", Komma, 1500.0},
+        // Values that are not exact binary fractions are written in hex,
+        // exactly as the format holds them.
+        WertFall{"NegativerExponent", "15E-4", Komma, 0xc.49ba5e353f7ced9p-13_x},
+        WertFall{"NachkommaUndExponent", "0,15E-2", Komma, 0xc.49ba5e353f7ced9p-13_x},
+        WertFall{"Bruch", "3,14159", Komma, 0xc.90fcf80dc33721dp-2_x},
+        WertFall{"Leerzeichen", "  -1,5  ", Komma, -1.5},
+        WertFall{"FuehrendeNullen", "0000000000000000000000000042", Komma, 42.0},
+        WertFall{"ExponentBis500", "1E0500", Komma, 0xf.9b2ff649b8695d7p+1657_x},
         // The scaling by three rounded factors, each product rounded, lands
         // one unit in the last place away from the nearest value here.
-        WertFall{"ExponentUnter500", "1E4931", Komma, 0xAC23C22116CBF8A3p16317L},
-        WertFall{"JenseitsDesDoubleBereichs", "1E400", Komma, 0xDA763FC8CB9FF9E5p1265L},
-        WertFall{"Punkt", "1.5", Punkt, 1.5L},
+        WertFall{"ExponentUnter500", "1E4931", Komma, 0xAC23C22116CBF8A3p16317_x},
+        WertFall{"JenseitsDesDoubleBereichs", "1E400", Komma, 0xDA763FC8CB9FF9E5p1265_x},
+        WertFall{"Punkt", "1.5", Punkt, 1.5},
         WertFall{"MehrereBytes",
                  "1\xD9\xAB"
                  "5",
-                 Arabisch, 1.5L},
-        WertFall{"MehrereBytesAllein", "\xD9\xAB", Arabisch, 0.0L},
+                 Arabisch, 1.5},
+        WertFall{"MehrereBytesAllein", "\xD9\xAB", Arabisch, 0.0},
         WertFall{"Leer", "", Komma, Ungueltig}, WertFall{"NurLeerzeichen", "   ", Komma, Ungueltig},
         WertFall{"NurPlus", "+", Komma, Ungueltig}, WertFall{"NurMinus", " - ", Komma, Ungueltig},
         WertFall{"PunktUnterKomma", "1.5", Komma, Ungueltig},
@@ -182,16 +183,16 @@ TEST(Zahlwert, RundenAufDoubleIstSacheDesAufrufers) {
 
 TEST(Zahlwert, FolgtDemEingestelltenTrenner) {
     DezimaltrennerSetzen(",");
-    EXPECT_EQ(Zahlwert("2,5").wert(), 2.5L);
+    EXPECT_EQ(Zahlwert("2,5"), TErweitert(2.5));
     EXPECT_THROW(Zahlwert("2.5"), TUngueltigeZahl);
     DezimaltrennerSetzen(".");
-    EXPECT_EQ(Zahlwert("2.5").wert(), 2.5L);
+    EXPECT_EQ(Zahlwert("2.5"), TErweitert(2.5));
 }
 
 // A megabyte of digits is read or refused at once, never quadratically.
 TEST(Zahlwert, LangeTexteInLinearerZeit) {
     const std::string nullen(1 << 20, '0');
-    EXPECT_EQ(Zahlwert(nullen + "7", Komma).wert(), 7.0L);
+    EXPECT_EQ(Zahlwert(nullen + "7", Komma), TErweitert(7.0));
     EXPECT_THROW(Zahlwert(std::string(1 << 20, '9'), Komma), TUngueltigeZahl);
     EXPECT_THROW(Zahlwert("1," + nullen, Komma), TUngueltigeZahl);
     EXPECT_THROW(Zahlwert("1E" + std::string(1 << 20, '1'), Komma), TUngueltigeZahl);
@@ -257,7 +258,7 @@ TEST(Zahltext, RundlaufBehaeltFuenfzehnStellen) {
         const std::string text = Zahltext(x, Komma);
         const TErweitert w = Zahlwert(text, Komma);
         // Near the largest double the 15 digits round above it.
-        if (std::fabs(w.wert()) > Max) {
+        if (w > Max || w < -Max) {
             EXPECT_THROW(ZuDouble(w), TUeberlauf) << text;
             continue;
         }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
     try {
         const TErweitert w = Zahlwert(text, t);
-        if (std::isnan(w.wert()) || std::isinf(w.wert()))
+        if (w > GroessterErweiterter || w < -GroessterErweiterter)
             std::abort();
         try {
             const double x = ZuDouble(w);

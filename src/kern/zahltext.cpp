@@ -92,10 +92,10 @@ struct TLeser {
 // 10^m as a product of at most three table entries, applied to `wert` by
 // multiplying or dividing, each step rounded to double-extended.
 TErweitert Skalieren(TErweitert wert, std::size_t m, bool dividieren) {
-    const auto anwenden = [&](long double faktor) {
+    const auto anwenden = [&](TErweitert faktor) {
         if (faktor == 1)
             return;
-        wert = dividieren ? wert / TErweitert::Exakt(faktor) : wert * TErweitert::Exakt(faktor);
+        wert = dividieren ? wert / faktor : wert * faktor;
     };
     anwenden(Zehnerpotenzen1[m % 32]);
     anwenden(Zehnerpotenzen32[(m / 32) % 16]);
