@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test command. Builds the program twice, as released and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test suite
-# on both; builds the core with the x87 arithmetic and for 64-bit ARM, and
-# runs the core tests on both (ARM under qemu); builds the program for
+# on both; builds the core with the x87 arithmetic and for 64-bit and 32-bit
+# ARM, 32-bit x86, 64-bit POWER and IBM Z, and runs the core tests and the
+# digits check on each (the others under qemu); builds the program for
 # Windows (static, MinGW-w64; its libraries from Debian's sources, built once
 # into a cache outside the clone by scripts/windows_abhaengigkeiten.sh) with
 # its zip and MSI, and runs its tests under wine (VEKTOR_WINDOWS=0 leaves
@@ -18,9 +19,13 @@ scripts/pakete.sh
 
 status=0
 # default and asan: the whole program with the MPFR arithmetic; x87: the core
-# with the x87 reference arithmetic, the same expectations; aarch64: the core
-# cross-built for 64-bit ARM, its tests under qemu-aarch64.
-for preset in default asan x87 aarch64; do
+# with the x87 reference arithmetic, the same expectations; then the core
+# cross-built for five other processors, linked statically against their own
+# Debian packages (unpacked by scripts/sysroot.sh, never installed), its
+# tests under qemu-user: 64-bit and 32-bit ARM, 32-bit x86, POWER and IBM Z.
+kreuz=(aarch64 armhf i386 ppc64el s390x)
+scripts/sysroot.sh arm64 armhf i386 ppc64el s390x
+for preset in default asan x87 "${kreuz[@]}"; do
     echo "== $preset: configure and build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
