@@ -6,6 +6,7 @@
 // rounded, which MPFR at 256 bits confirms. The ten operations, Zahltext and
 // Zahlwert are built from these steps alone, so they agree wherever these do.
 #include "erweitert.h"
+#include "x87_felder.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -32,27 +33,12 @@ long Anzahl() {
 
 // This test runs on x86 alone, where a long double is the double-extended
 // format itself: its operands are made as long doubles and handed to the two
-// arithmetics as their fields, significand first, then sign and exponent.
+// arithmetics as their fields.
 TFelder F(long double w) {
-    unsigned char bytes[sizeof w];
-    std::memcpy(bytes, &w, sizeof w);
-    TFelder f;
-    std::uint16_t se;
-    std::memcpy(&f.signifikand, bytes, 8);
-    std::memcpy(&se, bytes + 8, 2);
-    f.exponent = se & 0x7fff;
-    f.negativ = (se & 0x8000) != 0;
-    return f;
+    return FelderVonX87(w);
 }
-
 long double L(TFelder f) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const auto se = static_cast<std::uint16_t>(f.exponent | (f.negativ ? 0x8000 : 0));
-    std::memcpy(bytes, &f.signifikand, 8);
-    std::memcpy(bytes + 8, &se, 2);
-    long double w;
-    std::memcpy(&w, bytes, sizeof w);
-    return w;
+    return AlsX87(f);
 }
 
 bool Gleich(long double a, long double b) {
