@@ -11,7 +11,8 @@
 #     session (dbus-run-session), with a short fuzzing time.
 #
 # Needs root on the host (mmdebstrap, chroot, mounts) and about 3 GiB in
-# build/frisch. FRISCH_BEHALTEN=1 keeps the root file system afterwards.
+# build/frisch. FRISCH_BEHALTEN=1 keeps the root file system afterwards;
+# FRISCH_NUTZER=0 leaves out the second run (CI's run is the first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "scripts/frisch.sh needs root (mmdebstrap, chroot)" >&2; exit 1; }
@@ -67,6 +68,10 @@ echo "== 1. the test command as root, without a session bus"
 im_wurzel "$wurzel" /usr/bin/env -i "$pfad" HOME=/root \
     /bin/bash -c 'cd /root/vektorberechnungen && scripts/test.sh'
 
+if [ "${FRISCH_NUTZER:-1}" = 0 ]; then
+    echo "== the fresh root passed the run as root (the ordinary user's run left out)"
+    exit 0
+fi
 echo "== 2. the test command as an ordinary user, in a D-Bus session"
 im_wurzel "$wurzel" useradd --create-home pruefer
 git clone --quiet --no-hardlinks "$PWD" "$wurzel/home/pruefer/vektorberechnungen"

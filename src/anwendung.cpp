@@ -48,8 +48,9 @@ protected:
 
 #ifdef Q_OS_WIN
 // Windows has none of the DejaVu fonts: the window's captions are measured
-// for DejaVu Sans Condensed, and everything else is set in DejaVu Sans as on
-// a Linux desktop. Their licence lets them travel inside the program.
+// for DejaVu Sans Condensed, everything else is set in DejaVu Sans as on a
+// Linux desktop, and the diagram, drawn anew on a scaled screen, is lettered
+// in DejaVu Serif. Their licence lets them travel inside the program.
 void SchriftenLaden() {
     const QDir ordner(QStringLiteral(":/schriften"));
     for (const QString& datei : ordner.entryList(QDir::Files))

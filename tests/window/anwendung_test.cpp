@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -457,6 +458,7 @@ private slots:
         QCOMPARE(QString::fromStdString(PaketDerBibliothek(bibliothek.toStdString())), paket);
     }
 
+#ifndef Q_OS_WIN
     // The separator follows LC_ALL, then LC_NUMERIC, then LANG, whether or
     // not the C library has that locale generated.
     void dezimaltrenner_data() {
@@ -522,6 +524,42 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), trenner);
     }
+#else
+    // On Windows the separator is the user's region setting, which a program
+    // started after the change reads; of a setting of several characters
+    // the first counts.
+    void dezimaltrenner_data() {
+        QTest::addColumn<QString>("eingestellt");
+        QTest::addColumn<QString>("trenner");
+        QTest::newRow("Komma") << ","
+                               << ",";
+        QTest::newRow("Punkt") << "."
+                               << ".";
+        QTest::newRow("mehrere Bytes") << QString(QChar(0x066B)) << QString(QChar(0x066B));
+        QTest::newRow("zwei Zeichen") << ",."
+                                      << ",";
+    }
+    void dezimaltrenner() {
+        QFETCH(QString, eingestellt);
+        QFETCH(QString, trenner);
+        QSettings region(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International"),
+                         QSettings::NativeFormat);
+        const QVariant vorher = region.value(QStringLiteral("sDecimal"));
+        region.setValue(QStringLiteral("sDecimal"), eingestellt);
+        region.sync();
+        QProcess probe;
+        probe.start(QStringLiteral(TRENNER_ZEIGEN), {});
+        const bool fertig = probe.waitForFinished(30000);
+        if (vorher.isValid())
+            region.setValue(QStringLiteral("sDecimal"), vorher);
+        else
+            region.remove(QStringLiteral("sDecimal"));
+        region.sync();
+        QVERIFY(fertig);
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), trenner);
+    }
+#endif
 
     // An announced change of the system's settings reads the separator again.
     void einstellungsAenderung() {

@@ -45,6 +45,47 @@ double Deckung(const QImage& bild, QPointF a, QPointF b) {
     return double(getroffen) / punkte;
 }
 
+// The boxes of the diagram's lettering (a, b, c with their arrows, h_a, α),
+// in the window's pixels.
+const QRect Beschriftung[] = {{339, 169, 22, 20},
+                              {190, 11, 25, 26},
+                              {36, 48, 22, 20},
+                              {238, 104, 27, 31},
+                              {113, 165, 18, 23}};
+
+// Two drawings of the diagram at ratio dpr are the same: pixel for pixel
+// where Qt's own rasteriser draws them. Glyphs are the platform's: on
+// Windows DirectWrite letters what FreeType letters on Linux, so there the
+// lettering boxes need only be inked in both, and every other pixel the same.
+QString Vergleich(const QImage& a, const QImage& b, qreal dpr) {
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+#ifdef Q_OS_WIN
+    const auto inSchrift = [&](int x, int y) {
+        for (const QRect& r : Beschriftung)
+            if (QRectF(r.topLeft() * dpr, r.size() * dpr).contains(x, y))
+                return true;
+        return false;
+    };
+    for (const QRect& r : Beschriftung) {
+        const QRect g(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
+                      qRound(r.height() * dpr));
+        if (!Irgendwo(a, g, Schwarz) || !Irgendwo(b, g, Schwarz))
+            return QStringLiteral("no lettering in (%1, %2)").arg(r.x()).arg(r.y());
+    }
+#else
+    Q_UNUSED(dpr);
+    const auto inSchrift = [](int, int) {
+        return false;
+    };
+#endif
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !inSchrift(x, y))
+                return QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y);
+    return {};
+}
+
 } // namespace
 
 class BilderTest : public QObject {
@@ -92,8 +133,9 @@ private slots:
 
     // The picture stored at build time is what the drawing code draws.
     void diagrammGespeichertWieGezeichnet() {
-        QCOMPARE(Diagramm().toImage().convertToFormat(QImage::Format_RGB888),
-                 DiagrammZeichnen().convertToFormat(QImage::Format_RGB888));
+        QCOMPARE(Vergleich(Diagramm().toImage().convertToFormat(QImage::Format_RGB32),
+                           DiagrammZeichnen().convertToFormat(QImage::Format_RGB32), 1),
+                 QString());
     }
 
     void glyphen() {
@@ -144,7 +186,8 @@ private slots:
         QCOMPARE(gezeigt.devicePixelRatio(), dpr);
         QCOMPARE(gezeigt.size(), QSize(qRound(546 * dpr), qRound(200 * dpr)));
         const QImage bild = gezeigt.toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(bild, DiagrammZeichnen(dpr).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(Vergleich(bild, DiagrammZeichnen(dpr).convertToFormat(QImage::Format_RGB32), dpr),
+                 QString());
         // Across arrow a's shaft: nothing but black and white, no blur, and
         // black exactly as many device pixels deep as the ratio.
         const int x = qRound(250 * dpr);
