@@ -53,7 +53,7 @@ namespace Rechenwerk {
 // A finite double-extended value whose arithmetic raises the program's errors.
 class TErweitert {
 public:
-    // Every double is a double-extended value: taking it is exact.
+    // Every finite double is a double-extended value: taking it is exact.
     constexpr TErweitert(double d) noexcept : f_(AusDouble(d)) {}
 
     // The value ganz * 2^zweierexponent, which must be exact in the format
@@ -89,13 +89,14 @@ public:
         return a;
     }
 
-    // Compared as numbers: -0 equals 0.
+    // Compared as numbers: -0 equals 0, though the two keep their signs, so
+    // the order is a weak one.
     friend constexpr bool operator==(TErweitert a, TErweitert b) noexcept { return (a <=> b) == 0; }
-    friend constexpr std::strong_ordering operator<=>(TErweitert a, TErweitert b) noexcept {
+    friend constexpr std::weak_ordering operator<=>(TErweitert a, TErweitert b) noexcept {
         if (a.IstNull() && b.IstNull())
-            return std::strong_ordering::equal;
+            return std::weak_ordering::equivalent;
         if (a.f_.negativ != b.f_.negativ)
-            return a.f_.negativ ? std::strong_ordering::less : std::strong_ordering::greater;
+            return a.f_.negativ ? std::weak_ordering::less : std::weak_ordering::greater;
         // Exponent, then significand, grow with the magnitude, the
         // subnormals included.
         const auto betrag = [](TFelder f) {

@@ -5,6 +5,9 @@ its own; its report is printed and its exit code returned.
 
     fenstertest.py PREFIX BREITExHOEHE [NAME=WERT ...] -- PROGRAMM.exe [ARGUMENTE]
 
+DPI=N gives the screen that density, as the Windows setting does (wine's
+LogPixels, set for the run and taken back afterwards).
+
 Wine hands a Windows program no variable whose name begins with QT_ (it
 keeps them from the host's own Qt); NAME=WERT pairs of that kind are passed
 as WINEQT_..., which wine gives the program under their own names. A Qt Test
@@ -29,14 +32,27 @@ def main():
                         WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8", LC_ALL="",
                         LC_NUMERIC="")
         umgebung.pop("QT_QPA_PLATFORM", None)
+        dpi = None
         for paar in paare:
             name, wert = paar.split("=", 1)
-            umgebung["WINE" + name if name.startswith("QT_") else name] = wert
+            if name == "DPI":
+                dpi = int(wert)
+            else:
+                umgebung["WINE" + name if name.startswith("QT_") else name] = wert
+        schluessel = r"HKCU\Control Panel\Desktop"
         bericht = os.path.join(s.tmp, "bericht.txt")
+        if dpi:
+            subprocess.run(["wine", "reg", "add", schluessel, "/v", "LogPixels", "/t", "REG_DWORD",
+                            "/d", str(dpi), "/f"], env=umgebung, check=True, timeout=120,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             lauf = subprocess.run(["wine", os.path.abspath(programm), "-o", "bericht.txt,txt",
                                    *argumente], cwd=s.tmp, env=umgebung, timeout=900)
         finally:
+            if dpi:
+                subprocess.run(["wine", "reg", "delete", schluessel, "/v", "LogPixels", "/f"],
+                               env=umgebung, timeout=120, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
             if os.path.exists(bericht):
                 with open(bericht, encoding="utf-8", errors="replace") as f:
                     sys.stdout.write(f.read())
