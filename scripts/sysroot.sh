@@ -23,7 +23,7 @@ PAKETE=(libmpfr-dev libgmp-dev libgtest-dev)
 
 basis=$PWD/build/sysroot
 apt_dir=$basis/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/leer"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/leer"
 : >"$apt_dir/status"
 architekturen=$(printf '"%s"; ' "$@")
 cat >"$apt_dir/sources.list" <<EOF
@@ -40,7 +40,6 @@ Dir::Etc::preferencesparts "$apt_dir/leer";
 Dir::State::Lists "$apt_dir/lists";
 Dir::State::status "$apt_dir/status";
 Dir::Cache "$apt_dir/cache";
-Dir::Cache::archives "$apt_dir/archives";
 Acquire::Languages "none";
 APT::Sandbox::User "$(id -un)";
 EOF
@@ -65,13 +64,13 @@ for architektur in "$@"; do
         continue
     fi
     echo "== sysroot for $architektur"
-    (cd "$apt_dir/archives" && apt-get download -qq -o Debug::NoLocking=1 "${namen[@]}")
     rm -rf "$ziel.unfertig"
-    mkdir -p "$ziel.unfertig"
-    for paket in "${PAKETE[@]}"; do
-        datei=$(ls -t "$apt_dir/archives/${paket}_"*"_$architektur.deb" | head -n 1)
+    mkdir -p "$ziel.unfertig/pakete"
+    (cd "$ziel.unfertig/pakete" && apt-get download -qq -o Debug::NoLocking=1 "${namen[@]}")
+    for datei in "$ziel.unfertig/pakete"/*.deb; do
         dpkg-deb -x "$datei" "$ziel.unfertig"
     done
+    rm -rf "$ziel.unfertig/pakete"
     echo "$versionen" >"$ziel.unfertig/VERSIONEN"
     rm -rf "$ziel"
     mv "$ziel.unfertig" "$ziel"

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,18 +63,17 @@ QString Vergleich(const QImage& a, const QImage& b, qreal dpr) {
     if (a.size() != b.size())
         return QStringLiteral("sizes differ");
 #ifdef Q_OS_WIN
-    const auto inSchrift = [&](int x, int y) {
-        for (const QRect& r : Beschriftung)
-            if (QRectF(r.topLeft() * dpr, r.size() * dpr).contains(x, y))
-                return true;
-        return false;
-    };
+    QList<QRect> schrift;
     for (const QRect& r : Beschriftung) {
-        const QRect g(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
-                      qRound(r.height() * dpr));
-        if (!Irgendwo(a, g, Schwarz) || !Irgendwo(b, g, Schwarz))
+        schrift.append(QRect(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
+                             qRound(r.height() * dpr)));
+        if (!Irgendwo(a, schrift.back(), Schwarz) || !Irgendwo(b, schrift.back(), Schwarz))
             return QStringLiteral("no lettering in (%1, %2)").arg(r.x()).arg(r.y());
     }
+    const auto inSchrift = [&](int x, int y) {
+        return std::any_of(schrift.begin(), schrift.end(),
+                           [&](const QRect& r) { return r.contains(x, y); });
+    };
 #else
     Q_UNUSED(dpr);
     const auto inSchrift = [](int, int) {
