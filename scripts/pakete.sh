@@ -64,13 +64,15 @@ installiert() {
         grep -Eq "^($architektur|all) install ok installed$"
 }
 
-fehlend=()
-for paket in "${pakete[@]}"; do
-    installiert "$paket" || fehlend+=("$paket")
-done
+fehlende_suchen() {
+    fehlend=()
+    for paket in "${pakete[@]}"; do
+        installiert "$paket" || fehlend+=("$paket")
+    done
+}
+fehlende_suchen
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 
-echo "Installing missing Debian packages: ${fehlend[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     als_root=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -84,6 +86,16 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# A dpkg run that was cut short (the machine stopped while a trigger ran)
+# leaves packages half configured and its journal unapplied; apt-get then
+# refuses to install anything until that run is finished, as dpkg asks.
+if [ -n "$(dpkg --audit 2>/dev/null)" ] || [ -n "$(ls -A /var/lib/dpkg/updates 2>/dev/null)" ]; then
+    echo "An earlier dpkg run was interrupted; finishing it: dpkg --configure -a"
+    "${als_root[@]}" dpkg --configure -a
+    fehlende_suchen
+    [ ${#fehlend[@]} -eq 0 ] && exit 0
+fi
+echo "Installing missing Debian packages: ${fehlend[*]}"
 # Packages for another processor come from Debian's multiarch archive.
 for paket in "${fehlend[@]}"; do
     architektur=${paket#*:}
