@@ -134,15 +134,13 @@ constexpr TFelder TErweitert::AusDouble(double d) noexcept {
     const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
     if (exponent == 0x7ff)
         return {(std::uint64_t{1} << 63) | (bruch << 11), 0x7fff, negativ};
-    if (exponent == 0) {
-        if (bruch == 0)
-            return {0, 0, negativ};
-        // A subnormal double, bruch * 2^-1074, is a normal value here.
-        const int k = std::countl_zero(bruch);
-        return {bruch << k, static_cast<std::uint16_t>(15372 - k), negativ};
-    }
-    return {((std::uint64_t{1} << 52) | bruch) << 11, static_cast<std::uint16_t>(exponent + 15360),
-            negativ};
+    // A finite double is ganz * 2^(exponent - 1075), its subnormals
+    // bruch * 2^-1074; every one of them is exact here, and a normal value
+    // (or zero).
+    TFelder f = exponent == 0 ? Aus(bruch, -1074).f_
+                              : Aus((std::uint64_t{1} << 52) | bruch, exponent - 1075).f_;
+    f.negativ = negativ;
+    return f;
 }
 
 constexpr TErweitert TErweitert::Aus(std::uint64_t ganz, int zweierexponent) {
