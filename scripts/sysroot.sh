@@ -7,8 +7,8 @@
 #
 # from the target's own Debian packages: MPFR and GMP (static libraries and
 # headers) and GoogleTest. The packages are fetched with `apt-get download`
-# through a private apt configuration (own lists, an empty package status),
-# and unpacked with `dpkg-deb -x`: nothing is installed, so the host's
+# through a private apt configuration (scripts/apt_privat.sh), and unpacked
+# with `dpkg-deb -x`: nothing is installed, so the host's
 # packages and the target's can never disagree about a shared library's
 # version, as multiarch installations do when the archive is a security
 # update apart between architectures.
@@ -22,35 +22,8 @@ cd "$(dirname "$0")/.."
 PAKETE=(libmpfr-dev libgmp-dev libgtest-dev)
 
 basis=$PWD/build/sysroot
-apt_dir=$basis/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/leer"
-: >"$apt_dir/status"
-architekturen=$(printf '"%s"; ' "$@")
-cat >"$apt_dir/sources.list" <<EOF
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
-cat >"$apt_dir/apt.conf" <<EOF
-APT::Architecture "$1";
-APT::Architectures { $architekturen };
-Dir::Etc::sourcelist "$apt_dir/sources.list";
-Dir::Etc::sourceparts "$apt_dir/leer";
-Dir::Etc::preferencesparts "$apt_dir/leer";
-Dir::State::Lists "$apt_dir/lists";
-Dir::State::status "$apt_dir/status";
-Dir::Cache "$apt_dir/cache";
-Acquire::Languages "none";
-APT::Sandbox::User "$(id -un)";
-EOF
-export APT_CONFIG=$apt_dir/apt.conf
-# The lists name the architectures they were fetched for.
-kennung="$*"
-if [ ! -e "$apt_dir/aktuell" ] || [ "$(cat "$apt_dir/aktuell")" != "$kennung" ] ||
-    [ -n "$(find "$apt_dir/aktuell" -mmin +1440)" ]; then
-    apt-get update -qq -o Debug::NoLocking=1
-    echo "$kennung" >"$apt_dir/aktuell"
-fi
+. scripts/apt_privat.sh
+apt_privat "$basis/apt" deb "$@"
 
 for architektur in "$@"; do
     ziel=$basis/$architektur
@@ -66,7 +39,7 @@ for architektur in "$@"; do
     echo "== sysroot for $architektur"
     rm -rf "$ziel.unfertig"
     mkdir -p "$ziel.unfertig/pakete"
-    (cd "$ziel.unfertig/pakete" && apt-get download -qq -o Debug::NoLocking=1 "${namen[@]}")
+    (cd "$ziel.unfertig/pakete" && apt-get download -qq "${namen[@]}")
     for datei in "$ziel.unfertig/pakete"/*.deb; do
         dpkg-deb -x "$datei" "$ziel.unfertig"
     done

@@ -46,37 +46,23 @@ jobs=$(nproc)
 compiler=$($cxx -dumpfullversion)
 
 # Debian's source packages through a private source list, leaving the
-# system's apt settings alone.
+# system's apt settings alone. A cache that is only read has its lists.
 apt_dir=$cache/apt
-quellen_holen() {
-    $beschreibbar || return 0
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    cat >"$apt_dir/sources.list" <<EOF
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-EOF
-    cat >"$apt_dir/apt.conf" <<EOF
-Dir::Etc::sourcelist "$apt_dir/sources.list";
-Dir::Etc::sourceparts "/nonexistent";
-Dir::State::Lists "$apt_dir/lists";
-Dir::Cache "$apt_dir/cache";
-APT::Sandbox::User "root";
-EOF
-    if [ ! -e "$apt_dir/aktuell" ] || [ -n "$(find "$apt_dir/aktuell" -mmin +1440)" ]; then
-        APT_CONFIG=$apt_dir/apt.conf apt-get update -qq
-        touch "$apt_dir/aktuell"
-    fi
-}
+. scripts/apt_privat.sh
+if $beschreibbar; then
+    apt_privat "$apt_dir" deb-src
+else
+    export APT_CONFIG=$apt_dir/apt.conf
+fi
 version() {
-    APT_CONFIG=$apt_dir/apt.conf apt-cache showsrc "$1" |
+    apt-cache showsrc "$1" |
         awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
 }
 # Unpacks source package $1 at version $2 into directory $3.
 auspacken() {
     local arbeit
     arbeit=$(mktemp -d "$cache/quelle.XXXXXX")
-    (cd "$arbeit" && APT_CONFIG=$apt_dir/apt.conf apt-get source -qq "$1=$2" >/dev/null)
+    (cd "$arbeit" && apt-get source -qq "$1=$2" >/dev/null)
     mv "$(find "$arbeit" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$3"
     rm -rf "$arbeit"
 }
@@ -169,7 +155,6 @@ bauen_gtest() {
     cmake --install "$2/bau" >/dev/null
 }
 
-quellen_holen
 teil gmp "$(version gmp)" "$gmp_optionen"
 gmp_prefix=${prefixe[-1]}
 teil mpfr "$(version mpfr4)" "$mpfr_optionen
