@@ -18,8 +18,7 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsitzung import XSitzung  # noqa: E402
+from winesitzung import WineSitzung
 
 
 def main():
@@ -27,10 +26,8 @@ def main():
     prefix, groesse, *paare = sys.argv[1:trenner]
     programm, *argumente = sys.argv[trenner + 1:]
     breite, hoehe = (int(z) for z in groesse.split("x"))
-    with XSitzung(breite, hoehe) as s:
-        umgebung = dict(s.umgebung, WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8", LC_ALL="",
-                        LC_NUMERIC="")
+    with WineSitzung(os.path.abspath(prefix), deutsch=False, breite=breite, hoehe=hoehe) as s:
+        umgebung = dict(s.umgebung)
         umgebung.pop("QT_QPA_PLATFORM", None)
         dpi = None
         for paar in paare:
@@ -42,9 +39,8 @@ def main():
         schluessel = r"HKCU\Control Panel\Desktop"
         bericht = os.path.join(s.tmp, "bericht.txt")
         if dpi:
-            subprocess.run(["wine", "reg", "add", schluessel, "/v", "LogPixels", "/t", "REG_DWORD",
-                            "/d", str(dpi), "/f"], env=umgebung, check=True, timeout=120,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            s.wine("reg", "add", schluessel, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi),
+                   "/f")
         try:
             lauf = subprocess.run(["wine", os.path.abspath(programm), "-o", "bericht.txt,txt",
                                    *argumente], cwd=s.tmp, env=umgebung, timeout=900)
@@ -56,7 +52,6 @@ def main():
             if os.path.exists(bericht):
                 with open(bericht, encoding="utf-8", errors="replace") as f:
                     sys.stdout.write(f.read())
-            subprocess.run(["wineserver", "-k"], env=umgebung, timeout=60)
     sys.exit(lauf.returncode)
 
 

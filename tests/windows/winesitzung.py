@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Wine on a virtual X display, as a German Windows user's desktop: a wine
 prefix of the build tree's, the user locale German (from a de_DE.UTF-8
-locale compiled into the session's folder, wherever the machine has none)."""
+locale compiled into the session's folder, wherever the machine has none),
+or with deutsch=False the neutral locale the window tests expect."""
 
 import os
 import subprocess
@@ -12,22 +13,25 @@ from xsitzung import XSitzung  # noqa: E402
 
 
 class WineSitzung(XSitzung):
-    def __init__(self, prefix, **argumente):
+    def __init__(self, prefix, deutsch=True, **argumente):
         super().__init__(**argumente)
         self.prefix = prefix
+        self.deutsch = deutsch
 
     def __enter__(self):
         super().__enter__()
-        gebiete = os.path.join(self.tmp, "locale")
-        os.mkdir(gebiete)
-        subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
-                        os.path.join(gebiete, "de_DE.UTF-8")], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.umgebung.update(
             WINEPREFIX=self.prefix, WINEDEBUG="-all",
             # No offer to install Mono or Gecko: the program needs neither.
             WINEDLLOVERRIDES="mscoree,mshtml=",
-            LOCPATH=gebiete, LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
+            LANG="C.UTF-8", LC_ALL="", LC_NUMERIC="")
+        if self.deutsch:
+            gebiete = os.path.join(self.tmp, "locale")
+            os.mkdir(gebiete)
+            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                            os.path.join(gebiete, "de_DE.UTF-8")], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.umgebung.update(LOCPATH=gebiete, LANG="de_DE.UTF-8")
         self.wine("wineboot", "-i")
         return self
 
