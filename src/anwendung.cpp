@@ -5,7 +5,6 @@
 #include "meldungsfenster.h"
 #include "werkzeug/stil.h"
 #include "werkzeug/zugang.h"
-#include "zahltext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +14,8 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 
@@ -28,22 +29,22 @@ qsizetype ErstesZeichen(const QString& s) {
     return s.size() > 1 && s.at(0).isHighSurrogate() && s.at(1).isLowSurrogate() ? 2 : 1;
 }
 
-void DezimaltrennerUebernehmen() {
-    DezimaltrennerSetzen(DezimaltrennerDesSystems().toStdString());
-}
-
 // Watches the application object for the announcement that the system's
-// settings have changed.
+// settings have changed, and hands on the separator read anew.
 class TEinstellungsBeobachter : public QObject {
 public:
-    using QObject::QObject;
+    TEinstellungsBeobachter(QObject* eltern, std::function<void(const QString&)> uebernehmen)
+        : QObject(eltern), uebernehmen_(std::move(uebernehmen)) {}
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == qApp && ereignis->type() == QEvent::LocaleChange)
-            DezimaltrennerUebernehmen();
+            uebernehmen_(DezimaltrennerDesSystems());
         return QObject::eventFilter(objekt, ereignis);
     }
+
+private:
+    std::function<void(const QString&)> uebernehmen_;
 };
 
 #ifdef Q_OS_WIN
@@ -80,7 +81,12 @@ QString DezimaltrennerDesSystems() {
     return n == 0 ? QStringLiteral(".") : punkt.left(n);
 }
 
-void AnwendungEinrichten(QApplication& app) {
+void DezimaltrennerVerfolgen(QObject* empfaenger, std::function<void(const QString&)> uebernehmen) {
+    // Owned by the receiver: the filter leaves the application with it.
+    qApp->installEventFilter(new TEinstellungsBeobachter(empfaenger, std::move(uebernehmen)));
+}
+
+void AnwendungEinrichten(QApplication& /*app*/) {
     titel = Anwendungstitel(QCoreApplication::applicationFilePath());
     // Matches the installed desktop entry, so task bars find its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
@@ -93,6 +99,4 @@ void AnwendungEinrichten(QApplication& app) {
     QApplication::setWindowIcon(Fenstersymbol(bildschirm ? bildschirm->devicePixelRatio() : 1));
     MeldungsfensterBarrierefreiMachen();
     ZugangEinrichten();
-    DezimaltrennerUebernehmen();
-    app.installEventFilter(new TEinstellungsBeobachter(&app));
 }

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QApplication;
+class QObject;
 
 // The title taken from the executable's file name: without its directory,
 // cut at its first ".", every character after the first in lower case.
@@ -18,7 +21,10 @@ const QString& Titel();
 // or "." when there is none.
 QString DezimaltrennerDesSystems();
 
+// Hands `uebernehmen` the separator again, read anew, each time the system
+// announces a change of its settings, for as long as `empfaenger` lives.
+void DezimaltrennerVerfolgen(QObject* empfaenger, std::function<void(const QString&)> uebernehmen);
+
 // Sets up the application object once it exists: the title, the style, the
-// icon, the accessibility of the controls and the decimal separator, which
-// is read again whenever the system announces a change of its settings.
+// icon and the accessibility of the controls.
 void AnwendungEinrichten(QApplication& app);

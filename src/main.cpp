@@ -21,7 +21,11 @@ int main(int argc, char* argv[]) {
     waechter.Freigeben();
     AnwendungEinrichten(Application);
 
-    TForm1 Form1;
+    // The window writes and reads numbers with the user's separator, and
+    // with the new one after the system announces a change.
+    TForm1 Form1(DezimaltrennerDesSystems());
+    DezimaltrennerVerfolgen(
+        &Form1, [&Form1](const QString& trenner) { Form1.DezimaltrennerSetzen(trenner); });
     Form1.show();
     QApplication::exec();
     return 0;

@@ -12,6 +12,10 @@ namespace {
 
 const QString Schriftart = QStringLiteral("MS Sans Serif");
 
+// The grid lines every vector grid shows; an input grid adds editing.
+constexpr TGridOptions Linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+constexpr TGridOptions Eingabe = Linien | goRangeSelect | goEditing | goTabs;
+
 // The inputs and the last results, kept for the whole run. Every
 // calculation reads its inputs afresh and overwrites all of them.
 struct TRechnung {
@@ -22,12 +26,17 @@ struct TRechnung {
 };
 TRechnung Rechnung;
 
-QString Text(double x) {
-    return QString::fromStdString(Zahltext(x));
+QString Text(double x, const QString& trenner) {
+    return QString::fromStdString(Zahltext(x, trenner.toStdString()));
 }
 
-double Wert(const QString& text) {
-    return ZuDouble(Zahlwert(text.toStdString()));
+double Wert(const QString& text, const QString& trenner) {
+    return ZuDouble(Zahlwert(text.toStdString(), trenner.toStdString()));
+}
+
+// Each glyph is drawn once; its grey image is made from that drawing.
+void GlyphSetzen(TBitBtn* knopf, const QPixmap& glyph) {
+    knopf->SetGlyph(glyph, GlyphGrau(glyph));
 }
 
 } // namespace
@@ -42,24 +51,23 @@ void GridEinrichten(TStringGrid* grid, bool editable) {
     grid->SetDefaultRowHeight(25);
     grid->SetWidth(78);
     grid->SetDefaultColWidth(76);
-    const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
-    grid->SetOptions(editable ? linien | goRangeSelect | goEditing | goTabs : linien);
+    grid->SetOptions(editable ? Eingabe : Linien);
 }
 
-void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header) {
+void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header, const QString& trenner) {
     grid->SetCells(0, 0, header);
-    grid->SetCells(0, 1, Text(v.x));
-    grid->SetCells(0, 2, Text(v.y));
-    grid->SetCells(0, 3, Text(v.z));
+    grid->SetCells(0, 1, Text(v.x, trenner));
+    grid->SetCells(0, 2, Text(v.y, trenner));
+    grid->SetCells(0, 3, Text(v.z, trenner));
 }
 
-void VektorLesen(const TStringGrid* grid, TVektor& target) {
-    target.x = Wert(grid->Cells(0, 1));
-    target.y = Wert(grid->Cells(0, 2));
-    target.z = Wert(grid->Cells(0, 3));
+void VektorLesen(const TStringGrid* grid, TVektor& target, const QString& trenner) {
+    target.x = Wert(grid->Cells(0, 1), trenner);
+    target.y = Wert(grid->Cells(0, 2), trenner);
+    target.z = Wert(grid->Cells(0, 3), trenner);
 }
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(const QString& dezimaltrenner, QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Form1"));
     SetCaption(QStringLiteral("Vektorberechnungen"));
     SetColor(clWhite);
@@ -67,157 +75,174 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     SetClientSize(881, 465);
     PositionSetzen(189, 224);
     HauptfensterSetzen(this);
+    DezimaltrennerSetzen(dezimaltrenner);
 
-    // Everything a control is created with, in the order the window is built;
-    // a later control lies above an earlier one where they overlap.
-    const auto name = [](QWidget* control, const char* text) {
-        control->setObjectName(QString::fromLatin1(text));
-    };
-    const QFont fett16 = Schrift(Schriftart, -16, true);
-    const auto beschriftung = [&](TPanel* panel, const char* objekt, const QString& caption, int l,
-                                  int t, int w, int h, TBevelCut aussen) {
-        name(panel, objekt);
-        Platzieren(panel, l, t, w, h);
-        panel->SetCaption(caption);
-        panel->SetBevelOuter(aussen);
-    };
-    const auto edit = [&](TEdit* e, const char* objekt, const QString& bedeutung, int l, int t,
-                          int w = 97) {
-        name(e, objekt);
-        Platzieren(e, l, t, w, 28);
-        e->resize(e->width(), TEdit::HoeheFuer(e->font()));
-        e->setAccessibleName(bedeutung);
-    };
-    const auto gitter = [&](TStringGrid* grid, const char* objekt, const QString& bedeutung, int l,
-                            int t, int w, int h, TGridOptions options, int spaltenBreite) {
-        name(grid, objekt);
-        Platzieren(grid, l, t, w, h);
-        grid->SetColCount(1);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetRowCount(4);
-        grid->SetDefaultRowHeight(Skaliert(25));
-        grid->SetDefaultColWidth(Skaliert(spaltenBreite));
-        grid->SetOptions(options);
-        grid->setAccessibleName(bedeutung);
-    };
-    const auto gruppe = [&](TGroupBox* box, const char* objekt, const QString& caption, int l,
-                            int t, int w, int h) {
-        name(box, objekt);
-        Platzieren(box, l, t, w, h);
-        box->SetCaption(caption);
-        box->SetColor(cl3DLight);
-        box->setFont(fett16);
-    };
-    const TGridOptions linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
-    const TGridOptions eingabe = linien | goRangeSelect | goEditing | goTabs;
+    // In the order the window is built: a later control lies above an
+    // earlier one where they overlap.
+    DiagrammAnlegen();
+    EingabenAnlegen();
+    AusgabenAnlegen();
+    BitBtn_Ende = new TBitBtn(Client());
+    Anlegen(BitBtn_Ende, "BitBtn_Ende", 680, 424, 129, 25);
+    BitBtn_Ende->SetKind(bkClose);
+    GlyphSetzen(BitBtn_Ende, GlyphSchliessen(BitBtn_Ende->devicePixelRatioF()));
+    BitBtn_Ende->setFont(Schrift(Schriftart, -16, true));
+    TabFolgeSetzen();
 
+    connect(BitBtn_Berechne, &QPushButton::clicked, this,
+            Geschuetzt([this] { BitBtn_BerechneClick(BitBtn_Berechne); }));
+
+    // An error escaping the creation event is reported, and creation goes on.
+    Geschuetzt([this] { FormCreate(this); })();
+}
+
+void TForm1::Anlegen(QWidget* control, const char* name, int links, int oben, int breite,
+                     int hoehe) {
+    control->setObjectName(QString::fromLatin1(name));
+    Platzieren(control, links, oben, breite, hoehe);
+}
+
+void TForm1::Beschriftung(TPanel* panel, const char* name, const QString& caption, int links,
+                          int oben, int breite, int hoehe, TBevelCut aussen) {
+    Anlegen(panel, name, links, oben, breite, hoehe);
+    panel->SetCaption(caption);
+    panel->SetBevelOuter(aussen);
+}
+
+void TForm1::Feld(TEdit* edit, const char* name, const QString& bedeutung, int links, int oben,
+                  int breite) {
+    Anlegen(edit, name, links, oben, breite, 28);
+    edit->resize(edit->width(), TEdit::HoeheFuer(edit->font()));
+    edit->setAccessibleName(bedeutung);
+}
+
+void TForm1::Gitter(TStringGrid* grid, const char* name, const QString& bedeutung, int links,
+                    int oben, int breite, int hoehe, TGridOptions options, int spaltenBreite) {
+    Anlegen(grid, name, links, oben, breite, hoehe);
+    grid->SetColCount(1);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(1);
+    grid->SetRowCount(4);
+    grid->SetDefaultRowHeight(Skaliert(25));
+    grid->SetDefaultColWidth(Skaliert(spaltenBreite));
+    grid->SetOptions(options);
+    grid->setAccessibleName(bedeutung);
+}
+
+void TForm1::Gruppe(TGroupBox* box, const char* name, const QString& caption, int links, int oben,
+                    int breite, int hoehe) {
+    Anlegen(box, name, links, oben, breite, hoehe);
+    box->SetCaption(caption);
+    box->SetColor(cl3DLight);
+    box->setFont(Schrift(Schriftart, -16, true));
+}
+
+void TForm1::DiagrammAnlegen() {
     Panel_Rahmen = new TPanel(Client());
-    name(Panel_Rahmen, "Panel_Rahmen");
-    Platzieren(Panel_Rahmen, 0, 0, 881, 465);
+    Anlegen(Panel_Rahmen, "Panel_Rahmen", 0, 0, 881, 465);
     Panel_Rahmen->SetBevelInner(bvLowered);
     Panel_Rahmen->SetBevelOuter(bvRaised);
     Panel_Rahmen->SetColor(clWhite);
 
     Image1 = new TImage(Panel_Rahmen);
-    name(Image1, "Image1");
-    Platzieren(Image1, 312, 16, 561, 225);
+    Anlegen(Image1, "Image1", 312, 16, 561, 225);
     // Drawn for the screen's pixel ratio, so that it stays sharp when the
     // desktop scales the window.
     Image1->SetPicture(Diagramm(Image1->devicePixelRatioF()));
+}
 
+void TForm1::EingabenAnlegen() {
     GroupBox_Eingaben = new TGroupBox(Client());
-    gruppe(GroupBox_Eingaben, "GroupBox_Eingaben", QStringLiteral("Eingaben"), 16, 8, 289, 233);
+    Gruppe(GroupBox_Eingaben, "GroupBox_Eingaben", QStringLiteral("Eingaben"), 16, 8, 289, 233);
 
     Panel_r = new TPanel(GroupBox_Eingaben);
-    beschriftung(Panel_r, "Panel_r", QStringLiteral("Faktor r"), 32, 160, 73, 25, bvNone);
+    Beschriftung(Panel_r, "Panel_r", QStringLiteral("Faktor r"), 32, 160, 73, 25, bvNone);
     Panel_r->SetColor(clSilver);
-    Panel_r->setFont(fett16);
+    Panel_r->setFont(Schrift(Schriftart, -16, true));
 
     Vektor_a_txt = new TStringGrid(GroupBox_Eingaben);
-    gitter(Vektor_a_txt, "Vektor_a_txt", QStringLiteral("Vektor a"), 8, 32, 78, 107, eingabe, 76);
+    Gitter(Vektor_a_txt, "Vektor_a_txt", QStringLiteral("Vektor a"), 8, 32, 78, 107, Eingabe, 76);
     Vektor_a_txt->SetColor(clWhite);
     Vektor_a_txt->SetHint(QStringLiteral("Vektor a"));
     Vektor_a_txt->SetShowHint(true);
 
     Vektor_b_txt = new TStringGrid(GroupBox_Eingaben);
-    gitter(Vektor_b_txt, "Vektor_b_txt", QStringLiteral("Vektor b"), 96, 32, 82, 107, eingabe, 80);
+    Gitter(Vektor_b_txt, "Vektor_b_txt", QStringLiteral("Vektor b"), 96, 32, 82, 107, Eingabe, 80);
     Vektor_b_txt->SetColor(clWhite);
     Vektor_b_txt->SetHint(QStringLiteral("Vektor b"));
     Vektor_b_txt->SetShowHint(false);
 
     Edit_r = new TEdit(GroupBox_Eingaben);
-    edit(Edit_r, "Edit_r", QStringLiteral("Faktor r"), 24, 192, 89);
+    Feld(Edit_r, "Edit_r", QStringLiteral("Faktor r"), 24, 192, 89);
 
     Vektor_c_txt = new TStringGrid(GroupBox_Eingaben);
-    gitter(Vektor_c_txt, "Vektor_c_txt", QStringLiteral("Vektor c"), 192, 32, 82, 107, eingabe, 80);
+    Gitter(Vektor_c_txt, "Vektor_c_txt", QStringLiteral("Vektor c"), 192, 32, 82, 107, Eingabe, 80);
     Vektor_c_txt->SetColor(clWindow);
 
     BitBtn_Berechne = new TBitBtn(GroupBox_Eingaben);
-    name(BitBtn_Berechne, "BitBtn_Berechne");
-    Platzieren(BitBtn_Berechne, 144, 168, 129, 41);
+    Anlegen(BitBtn_Berechne, "BitBtn_Berechne", 144, 168, 129, 41);
     BitBtn_Berechne->SetKind(bkOK);
+    GlyphSetzen(BitBtn_Berechne, GlyphOK(BitBtn_Berechne->devicePixelRatioF()));
     BitBtn_Berechne->SetCaption(QStringLiteral("Berechne !"));
+}
 
+void TForm1::AusgabenAnlegen() {
     GroupBox_Ausgaben = new TGroupBox(Client());
-    gruppe(GroupBox_Ausgaben, "GroupBox_Ausgaben", QStringLiteral("Ausgaben"), 16, 248, 865, 217);
+    Gruppe(GroupBox_Ausgaben, "GroupBox_Ausgaben", QStringLiteral("Ausgaben"), 16, 248, 865, 217);
+    QWidget* const g = GroupBox_Ausgaben;
 
-    Panel_Betrag_a = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Betrag_a, "Panel_Betrag_a", QStringLiteral("| a |"), 32, 24, 65, 25, bvNone);
-    Panel_Winkel = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Winkel, "Panel_Winkel", QStringLiteral("Winkel(a;b)"), 16, 88, 97, 25,
+    Panel_Betrag_a = new TPanel(g);
+    Beschriftung(Panel_Betrag_a, "Panel_Betrag_a", QStringLiteral("| a |"), 32, 24, 65, 25, bvNone);
+    Panel_Winkel = new TPanel(g);
+    Beschriftung(Panel_Winkel, "Panel_Winkel", QStringLiteral("Winkel(a;b)"), 16, 88, 97, 25,
                  bvNone);
-    Panel_SkalarProd = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_SkalarProd, "Panel_SkalarProd", QStringLiteral("a * b"), 280, 24, 73, 25,
+    Panel_SkalarProd = new TPanel(g);
+    Beschriftung(Panel_SkalarProd, "Panel_SkalarProd", QStringLiteral("a * b"), 280, 24, 73, 25,
                  bvNone);
-    Vektor_a_plus_b_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_a_plus_b_txt, "Vektor_a_plus_b_txt", QStringLiteral("a + b"), 400, 32, 65, 105,
-           linien, 64);
-    Edit_Betrag_a = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_Betrag_a, "Edit_Betrag_a", QStringLiteral("| a |"), 16, 48);
-    Edit_Winkel = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_Winkel, "Edit_Winkel", QStringLiteral("Winkel(a;b)"), 16, 112);
-    Edit_SkalarProd = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_SkalarProd, "Edit_SkalarProd", QStringLiteral("a * b"), 272, 48);
-    Vektor_r_mal_a_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_r_mal_a_txt, "Vektor_r_mal_a_txt", QStringLiteral("r * a"), 640, 32, 67, 105,
-           linien | goRangeSelect, 64);
-    Vektor_a_kreuz_b_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_a_kreuz_b_txt, "Vektor_a_kreuz_b_txt", QStringLiteral("a x b"), 760, 32, 67, 105,
-           linien | goRangeSelect, 64);
-    Vektor_b_minus_a_txt = new TStringGrid(GroupBox_Ausgaben);
-    gitter(Vektor_b_minus_a_txt, "Vektor_b_minus_a_txt", QStringLiteral("b - a"), 520, 32, 67, 105,
-           linien | goRangeSelect, 64);
-    Panel_Betrag_b = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Betrag_b, "Panel_Betrag_b", QStringLiteral("| b |"), 160, 24, 57, 25,
+    Vektor_a_plus_b_txt = new TStringGrid(g);
+    Gitter(Vektor_a_plus_b_txt, "Vektor_a_plus_b_txt", QStringLiteral("a + b"), 400, 32, 65, 105,
+           Linien, 64);
+    Edit_Betrag_a = new TEdit(g);
+    Feld(Edit_Betrag_a, "Edit_Betrag_a", QStringLiteral("| a |"), 16, 48);
+    Edit_Winkel = new TEdit(g);
+    Feld(Edit_Winkel, "Edit_Winkel", QStringLiteral("Winkel(a;b)"), 16, 112);
+    Edit_SkalarProd = new TEdit(g);
+    Feld(Edit_SkalarProd, "Edit_SkalarProd", QStringLiteral("a * b"), 272, 48);
+    Vektor_r_mal_a_txt = new TStringGrid(g);
+    Gitter(Vektor_r_mal_a_txt, "Vektor_r_mal_a_txt", QStringLiteral("r * a"), 640, 32, 67, 105,
+           Linien | goRangeSelect, 64);
+    Vektor_a_kreuz_b_txt = new TStringGrid(g);
+    Gitter(Vektor_a_kreuz_b_txt, "Vektor_a_kreuz_b_txt", QStringLiteral("a x b"), 760, 32, 67, 105,
+           Linien | goRangeSelect, 64);
+    Vektor_b_minus_a_txt = new TStringGrid(g);
+    Gitter(Vektor_b_minus_a_txt, "Vektor_b_minus_a_txt", QStringLiteral("b - a"), 520, 32, 67, 105,
+           Linien | goRangeSelect, 64);
+    Panel_Betrag_b = new TPanel(g);
+    Beschriftung(Panel_Betrag_b, "Panel_Betrag_b", QStringLiteral("| b |"), 160, 24, 57, 25,
                  bvRaised);
-    Edit_Betrag_b = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_Betrag_b, "Edit_Betrag_b", QStringLiteral("| b |"), 144, 48);
-    Panel_Hoehe_ha = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Hoehe_ha, "Panel_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 152, 97, 25,
+    Edit_Betrag_b = new TEdit(g);
+    Feld(Edit_Betrag_b, "Edit_Betrag_b", QStringLiteral("| b |"), 144, 48);
+    Panel_Hoehe_ha = new TPanel(g);
+    Beschriftung(Panel_Hoehe_ha, "Panel_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 152, 97, 25,
                  bvRaised);
-    Edit_Hoehe_ha = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_Hoehe_ha, "Edit_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 176);
-    Panel_Parallelogramflaeche = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Parallelogramflaeche, "Panel_Parallelogramflaeche",
+    Edit_Hoehe_ha = new TEdit(g);
+    Feld(Edit_Hoehe_ha, "Edit_Hoehe_ha", QStringLiteral("Höhe ha"), 16, 176);
+    Panel_Parallelogramflaeche = new TPanel(g);
+    Beschriftung(Panel_Parallelogramflaeche, "Panel_Parallelogramflaeche",
                  QStringLiteral("A-Parallelogramm"), 176, 88, 129, 25, bvRaised);
     Panel_Parallelogramflaeche->setFont(Schrift(Schriftart, -13, true));
-    Edit_A_Parallelogramm = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"), 192,
+    Edit_A_Parallelogramm = new TEdit(g);
+    Feld(Edit_A_Parallelogramm, "Edit_A_Parallelogramm", QStringLiteral("A-Parallelogramm"), 192,
          112);
-    Panel_Spat = new TPanel(GroupBox_Ausgaben);
-    beschriftung(Panel_Spat, "Panel_Spat", QStringLiteral("V-Spat (a,b,c)"), 168, 152, 137, 25,
+    Panel_Spat = new TPanel(g);
+    Beschriftung(Panel_Spat, "Panel_Spat", QStringLiteral("V-Spat (a,b,c)"), 168, 152, 137, 25,
                  bvRaised);
-    Edit_V_Spat = new TEdit(GroupBox_Ausgaben);
-    edit(Edit_V_Spat, "Edit_V_Spat", QStringLiteral("V-Spat (a,b,c)"), 192, 176);
+    Edit_V_Spat = new TEdit(g);
+    Feld(Edit_V_Spat, "Edit_V_Spat", QStringLiteral("V-Spat (a,b,c)"), 192, 176);
+}
 
-    BitBtn_Ende = new TBitBtn(Client());
-    name(BitBtn_Ende, "BitBtn_Ende");
-    Platzieren(BitBtn_Ende, 680, 424, 129, 25);
-    BitBtn_Ende->SetKind(bkClose);
-    BitBtn_Ende->setFont(fett16);
-
-    // The tab order: the inputs, then the outputs, then the close button.
+// The inputs, then the outputs, then the close button.
+void TForm1::TabFolgeSetzen() {
     const QList<QWidget*> tabFolge = {
         Vektor_a_txt,       Vektor_b_txt,         Edit_r,
         Vektor_c_txt,       BitBtn_Berechne,      Vektor_a_plus_b_txt,
@@ -228,12 +253,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     for (qsizetype i = 1; i < tabFolge.size(); ++i)
         setTabOrder(tabFolge[i - 1], tabFolge[i]);
     Vektor_a_txt->setFocus();
+}
 
-    connect(BitBtn_Berechne, &QPushButton::clicked, this,
-            Geschuetzt([this] { BitBtn_BerechneClick(BitBtn_Berechne); }));
+QString TForm1::Text(double x) const {
+    return ::Text(x, Dezimaltrenner());
+}
 
-    // An error escaping the creation event is reported, and creation goes on.
-    Geschuetzt([this] { FormCreate(this); })();
+double TForm1::Wert(const QString& text) const {
+    return ::Wert(text, Dezimaltrenner());
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -246,11 +273,11 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     GridEinrichten(Vektor_a_kreuz_b_txt, false);
 
     Rechnung.a = {3, -4, 5};
-    VektorSchreiben(Rechnung.a, Vektor_a_txt, QStringLiteral("Vektor a"));
+    VektorSchreiben(Rechnung.a, Vektor_a_txt, QStringLiteral("Vektor a"), Dezimaltrenner());
     Rechnung.b = {-1, 6, 2};
-    VektorSchreiben(Rechnung.b, Vektor_b_txt, QStringLiteral("Vektor b"));
+    VektorSchreiben(Rechnung.b, Vektor_b_txt, QStringLiteral("Vektor b"), Dezimaltrenner());
     Rechnung.c = {5, -3, 4};
-    VektorSchreiben(Rechnung.c, Vektor_c_txt, QStringLiteral("Vektor c"));
+    VektorSchreiben(Rechnung.c, Vektor_c_txt, QStringLiteral("Vektor c"), Dezimaltrenner());
     Rechnung.r = -1.5;
     Edit_r->SetText(Text(Rechnung.r));
 }
@@ -259,9 +286,9 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 // calculation there, and what was written before it stays.
 void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
     TRechnung& z = Rechnung;
-    VektorLesen(Vektor_a_txt, z.a);
-    VektorLesen(Vektor_b_txt, z.b);
-    VektorLesen(Vektor_c_txt, z.c);
+    VektorLesen(Vektor_a_txt, z.a, Dezimaltrenner());
+    VektorLesen(Vektor_b_txt, z.b, Dezimaltrenner());
+    VektorLesen(Vektor_c_txt, z.c, Dezimaltrenner());
     z.r = Wert(Edit_r->Text());
 
     z.SkalarProdukt = SkalarProd(z.a, z.b);
@@ -273,13 +300,14 @@ void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
     z.BetragB = Betrag(z.b);
     Edit_Betrag_b->SetText(Text(z.BetragB));
     z.Summe = Summe(z.a, z.b);
-    VektorSchreiben(z.Summe, Vektor_a_plus_b_txt, QStringLiteral(" a + b"));
+    VektorSchreiben(z.Summe, Vektor_a_plus_b_txt, QStringLiteral(" a + b"), Dezimaltrenner());
     z.Differenz = Differenz(z.a, z.b);
-    VektorSchreiben(z.Differenz, Vektor_b_minus_a_txt, QStringLiteral(" b - a"));
+    VektorSchreiben(z.Differenz, Vektor_b_minus_a_txt, QStringLiteral(" b - a"), Dezimaltrenner());
     z.Kreuzprodukt = KreuzProd(z.a, z.b);
-    VektorSchreiben(z.Kreuzprodukt, Vektor_a_kreuz_b_txt, QStringLiteral(" a x b"));
+    VektorSchreiben(z.Kreuzprodukt, Vektor_a_kreuz_b_txt, QStringLiteral(" a x b"),
+                    Dezimaltrenner());
     z.Vielfaches = MalSkalar(z.a, z.r);
-    VektorSchreiben(z.Vielfaches, Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+    VektorSchreiben(z.Vielfaches, Vektor_r_mal_a_txt, QStringLiteral(" r * a"), Dezimaltrenner());
     Edit_Hoehe_ha->SetText(Text(Hoehe_ha(z.a, z.b)));
     Edit_A_Parallelogramm->SetText(Text(ParallelogrammFlaeche(z.a, z.b)));
     // The triple product is signed; the volume is its magnitude.

@@ -12,7 +12,9 @@
 
 class TForm1 : public TForm {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window with its controls, its numbers written and read with
+    // `dezimaltrenner` (see TForm::DezimaltrennerSetzen).
+    explicit TForm1(const QString& dezimaltrenner = QStringLiteral("."), QWidget* parent = nullptr);
 
     // The controls; the window owns them all.
     TGroupBox* GroupBox_Eingaben;
@@ -49,6 +51,30 @@ public:
     void FormCreate(QObject* Sender);
     // The click of "Berechne !".
     void BitBtn_BerechneClick(QObject* Sender);
+
+private:
+    // The steps of building the window, in the order its controls are made.
+    void DiagrammAnlegen();
+    void EingabenAnlegen();
+    void AusgabenAnlegen();
+    void TabFolgeSetzen();
+
+    // A control's name and design place; a captioned panel; a result or
+    // input edit, named for screen readers after its quantity; a vector grid,
+    // named the same way; a group box of the window's bold font.
+    void Anlegen(QWidget* control, const char* name, int links, int oben, int breite, int hoehe);
+    void Beschriftung(TPanel* panel, const char* name, const QString& caption, int links, int oben,
+                      int breite, int hoehe, TBevelCut aussen);
+    void Feld(TEdit* edit, const char* name, const QString& bedeutung, int links, int oben,
+              int breite = 97);
+    void Gitter(TStringGrid* grid, const char* name, const QString& bedeutung, int links, int oben,
+                int breite, int hoehe, TGridOptions options, int spaltenBreite);
+    void Gruppe(TGroupBox* box, const char* name, const QString& caption, int links, int oben,
+                int breite, int hoehe);
+
+    // The number text of x, and the value of a text, with the window's separator.
+    QString Text(double x) const;
+    double Wert(const QString& text) const;
 };
 
 // Shapes a vector grid: a header cell above three cells for x, y and z,
@@ -56,10 +82,12 @@ public:
 // and Enter; one that is not only shows its cells.
 void GridEinrichten(TStringGrid* grid, bool editable);
 
-// Writes the header and the number texts of v.x, v.y and v.z into the grid.
-void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header);
+// Writes the header and the number texts of v.x, v.y and v.z, with the
+// decimal separator `trenner`, into the grid.
+void VektorSchreiben(TVektor v, TStringGrid* grid, const QString& header, const QString& trenner);
 
 // Reads x, y and z from the grid's cells into target, each stored before the
 // next is read; a failing cell keeps its component. Raises TUngueltigeZahl
-// for a cell that holds no number, TUeberlauf for one beyond the double range.
-void VektorLesen(const TStringGrid* grid, TVektor& target);
+// for a cell that holds no number (with the decimal separator `trenner`),
+// TUeberlauf for one beyond the double range.
+void VektorLesen(const TStringGrid* grid, TVektor& target, const QString& trenner);

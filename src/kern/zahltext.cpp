@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string& AktuellerTrenner() {
-    static std::string trenner = ".";
-    return trenner;
-}
-
 constexpr int Stellen = 15;
 // The digits the value is first rounded to, before the rounding to Stellen.
 constexpr int Zwischenstellen = 18;
@@ -108,14 +103,6 @@ TErweitert Skalieren(TErweitert wert, std::size_t m, bool dividieren) {
 }
 
 } // namespace
-
-const std::string& Dezimaltrenner() noexcept {
-    return AktuellerTrenner();
-}
-
-void DezimaltrennerSetzen(std::string trenner) {
-    AktuellerTrenner() = trenner.empty() ? std::string(".") : std::move(trenner);
-}
 
 std::string Zahltext(double x, std::string_view trenner) {
     if (x == 0)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitbtn.h"
 
-#include "bilder.h"
-
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -26,22 +24,15 @@ void TBitBtn::SetKind(TBitBtnKind art) {
     kind_ = art;
     disconnect(schliessen_);
     switch (art) {
-    case bkOK: {
-        // Each glyph is drawn once; its grey image is made from that drawing.
-        const QPixmap glyph = GlyphOK(devicePixelRatioF());
-        SetGlyph(glyph, GlyphGrau(glyph));
+    case bkOK:
         setText(QStringLiteral("OK"));
         // Drawn as the window's default button; Enter reaches it through the window.
         setDefault(true);
         break;
-    }
-    case bkClose: {
-        const QPixmap glyph = GlyphSchliessen(devicePixelRatioF());
-        SetGlyph(glyph, GlyphGrau(glyph));
+    case bkClose:
         setText(QStringLiteral("&Schließen"));
         schliessen_ = connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
         break;
-    }
     case bkCustom:
         break;
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A push button with a glyph left of its caption. The kind gives the glyph
-// and what a click does besides its own handler: bkClose closes the window.
-// Enter is left to the window, which decides which button it clicks.
+// A push button with a glyph left of its caption. The kind gives the caption
+// and what a click does besides its own handler: bkOK is the window's
+// default button, bkClose closes the window. The glyph is the window's to
+// hand in, drawn for the button's pixel ratio. Enter is left to the window,
+// which decides which button it clicks.
 #pragma once
 
 #include <QPushButton>

@@ -43,6 +43,10 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     anordnung->addWidget(rollbereich_);
 }
 
+void TForm::DezimaltrennerSetzen(const QString& trenner) {
+    dezimaltrenner_ = trenner.isEmpty() ? QStringLiteral(".") : trenner;
+}
+
 void TForm::SetClientSize(int breite, int hoehe) {
     // The window keeps its size on every screen; its content scales.
     client_->setFixedSize(Skaliert(breite), Skaliert(hoehe));

@@ -39,6 +39,12 @@ public:
     int Skaliert(int wert) const;
     // Places a control at design coordinates within its parent.
     void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
+    // The decimal separator of every number this window writes or reads: one
+    // character, "." until the application hands it the user's own; an
+    // empty one is taken as ".".
+    const QString& Dezimaltrenner() const { return dezimaltrenner_; }
+    void DezimaltrennerSetzen(const QString& trenner);
+
     // A font that a control sets for itself.
     QFont Schrift(const QString& name, int hoehe, bool fett) const;
 
@@ -54,6 +60,7 @@ private:
     QScrollArea* rollbereich_;
     QWidget* client_;
     int textHoehe_ = DesignTextHoehe;
+    QString dezimaltrenner_ = QStringLiteral(".");
 
     static constexpr int DesignDpi = 96;
     static constexpr int DesignTextHoehe = 13;

@@ -75,12 +75,12 @@ TEST(Zahltext, TrennerAusMehrerenBytes) {
     EXPECT_EQ(Zahltext(1.5e-7, Arabisch), "1" + Arabisch + "5E-7");
 }
 
-TEST(Zahltext, FolgtDemEingestelltenTrenner) {
-    DezimaltrennerSetzen(",");
-    EXPECT_EQ(Zahltext(-1.5), "-1,5");
-    DezimaltrennerSetzen("");
-    EXPECT_EQ(Dezimaltrenner(), ".");
-    EXPECT_EQ(Zahltext(-1.5), "-1.5");
+// The same value under two separators, one call after the other: nothing
+// of the first call's separator stays behind for the second.
+TEST(Zahltext, FolgtDemUebergebenenTrenner) {
+    EXPECT_EQ(Zahltext(-1.5, Komma), "-1,5");
+    EXPECT_EQ(Zahltext(-1.5, Punkt), "-1.5");
+    EXPECT_EQ(Zahltext(-1.5, Komma), "-1,5");
 }
 
 // A reading: the value, or nothing for an invalid text.
@@ -181,12 +181,11 @@ TEST(Zahlwert, RundenAufDoubleIstSacheDesAufrufers) {
     EXPECT_EQ(ZuDouble(Zahlwert("1,79769313486231E308", Komma)), 0x1.fffffffffffe2p+1023);
 }
 
-TEST(Zahlwert, FolgtDemEingestelltenTrenner) {
-    DezimaltrennerSetzen(",");
-    EXPECT_EQ(Zahlwert("2,5"), TErweitert(2.5));
-    EXPECT_THROW(Zahlwert("2.5"), TUngueltigeZahl);
-    DezimaltrennerSetzen(".");
-    EXPECT_EQ(Zahlwert("2.5"), TErweitert(2.5));
+TEST(Zahlwert, FolgtDemUebergebenenTrenner) {
+    EXPECT_EQ(Zahlwert("2,5", Komma), TErweitert(2.5));
+    EXPECT_THROW(Zahlwert("2.5", Komma), TUngueltigeZahl);
+    EXPECT_EQ(Zahlwert("2.5", Punkt), TErweitert(2.5));
+    EXPECT_THROW(Zahlwert("2,5", Punkt), TUngueltigeZahl);
 }
 
 // A megabyte of digits is read or refused at once, never quadratically.

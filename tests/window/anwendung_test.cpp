@@ -561,12 +561,20 @@ private slots:
     }
 #endif
 
-    // An announced change of the system's settings reads the separator again.
+    // An announced change of the system's settings reads the separator again
+    // and hands it on, for as long as its receiver lives.
     void einstellungsAenderung() {
-        DezimaltrennerSetzen("x");
+        QStringList erhalten;
+        auto empfaenger = std::make_unique<QObject>();
+        DezimaltrennerVerfolgen(empfaenger.get(),
+                                [&erhalten](const QString& trenner) { erhalten << trenner; });
+        QVERIFY(erhalten.isEmpty());
         QEvent ereignis(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &ereignis);
-        QCOMPARE(QString::fromStdString(Dezimaltrenner()), DezimaltrennerDesSystems());
+        QCOMPARE(erhalten, QStringList{DezimaltrennerDesSystems()});
+        empfaenger.reset();
+        QCoreApplication::sendEvent(qApp, &ereignis);
+        QCOMPARE(erhalten.size(), 1);
     }
 };
 

@@ -23,9 +23,10 @@ inline void KeinFehlerErwartet(const QString&, const QString& text) {
     QFAIL(qPrintable(QStringLiteral("unexpected error: ") + text));
 }
 
-// A new window, shown and active, as after the program's start.
-inline std::unique_ptr<TForm1> FensterOeffnen() {
-    auto form = std::make_unique<TForm1>();
+// A new window, shown and active, as after the program's start, its
+// numbers written and read with `trenner`.
+inline std::unique_ptr<TForm1> FensterOeffnen(const QString& trenner = QStringLiteral(".")) {
+    auto form = std::make_unique<TForm1>(trenner);
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))

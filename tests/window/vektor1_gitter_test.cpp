@@ -52,10 +52,7 @@ class GitterTest : public QObject {
 private slots:
     void initTestCase() { AnwendungFuerTests(KeinFehlerErwartet); }
 
-    void init() {
-        DezimaltrennerSetzen(",");
-        form = FensterOeffnen();
-    }
+    void init() { form = FensterOeffnen(QStringLiteral(",")); }
 
     void cleanup() { form.reset(); }
 
@@ -309,7 +306,7 @@ private slots:
 
     void ausgabegitterNimmtKeineEingabe() {
         TStringGrid* g = form->Vektor_a_kreuz_b_txt;
-        VektorSchreiben({1, 2, 3}, g, QStringLiteral(" a x b"));
+        VektorSchreiben({1, 2, 3}, g, QStringLiteral(" a x b"), form->Dezimaltrenner());
         g->setFocus(Qt::TabFocusReason);
         for (Qt::Key t : {Qt::Key_7, Qt::Key_F2, Qt::Key_Minus})
             QTest::keyClick(g, t);
@@ -344,23 +341,24 @@ private slots:
     }
 
     void schreibenMitKomma() {
-        VektorSchreiben({-4.5, 6, -7.5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+        VektorSchreiben({-4.5, 6, -7.5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"),
+                        QStringLiteral(","));
         QCOMPARE(Zellen(form->Vektor_r_mal_a_txt), (QStringList{" r * a", "-4,5", "6", "-7,5"}));
-        DezimaltrennerSetzen(".");
-        VektorSchreiben({-4.5, -0.0, 1e-5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"));
+        VektorSchreiben({-4.5, -0.0, 1e-5}, form->Vektor_r_mal_a_txt, QStringLiteral(" r * a"),
+                        QStringLiteral("."));
         QCOMPARE(Zellen(form->Vektor_r_mal_a_txt), (QStringList{" r * a", "-4.5", "0", "1E-5"}));
     }
 
     void lesen() {
         TStringGrid* g = form->Vektor_c_txt;
-        VektorSchreiben({0.5, -1e-7, 1e300}, g, QStringLiteral("Vektor c"));
+        VektorSchreiben({0.5, -1e-7, 1e300}, g, QStringLiteral("Vektor c"), form->Dezimaltrenner());
         TVektor v;
-        VektorLesen(g, v);
+        VektorLesen(g, v, form->Dezimaltrenner());
         QCOMPARE(v.x, 0.5);
         QCOMPARE(v.y, -1e-7);
         QCOMPARE(v.z, 1e300);
         g->SetCells(0, 3, QStringLiteral("1E-400"));
-        VektorLesen(g, v);
+        VektorLesen(g, v, form->Dezimaltrenner());
         QCOMPARE(v.z, 0.0);
     }
 
@@ -373,7 +371,7 @@ private slots:
         g->SetCells(0, 3, QStringLiteral(" 3.5"));
         TVektor v{7, 8, 9};
         try {
-            VektorLesen(g, v);
+            VektorLesen(g, v, form->Dezimaltrenner());
             QFAIL("read");
         } catch (const TUngueltigeZahl& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
@@ -382,7 +380,7 @@ private slots:
         QCOMPARE(v, (TVektor{1, 2.5, 9}));
 
         g->SetCells(0, 1, QStringLiteral("1E400"));
-        QVERIFY_THROWS_EXCEPTION(TUeberlauf, VektorLesen(g, v));
+        QVERIFY_THROWS_EXCEPTION(TUeberlauf, VektorLesen(g, v, form->Dezimaltrenner()));
         QCOMPARE(v, (TVektor{1, 2.5, 9}));
     }
 };

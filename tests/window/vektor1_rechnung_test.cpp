@@ -116,8 +116,7 @@ private slots:
 
     void init() {
         meldungen.clear();
-        DezimaltrennerSetzen(",");
-        form = FensterOeffnen();
+        form = FensterOeffnen(QStringLiteral(","));
     }
 
     void cleanup() { form.reset(); }
@@ -133,8 +132,7 @@ private slots:
     void startwerte() {
         QFETCH(QString, trenner);
         QFETCH(QString, faktor);
-        DezimaltrennerSetzen(trenner.toStdString());
-        TForm1 f;
+        TForm1 f(trenner);
         QCOMPARE(f.Edit_r->text(), faktor);
         QCOMPARE(Zellen(f.Vektor_a_txt), QStringLiteral("Vektor a|3|-4|5"));
         QCOMPARE(Zellen(f.Vektor_b_txt), QStringLiteral("Vektor b|-1|6|2"));
@@ -177,12 +175,21 @@ private slots:
         QCOMPARE(form->Edit_SkalarProd->text(), QStringLiteral("-15"));
     }
 
+    // The separator handed to the running window counts from the next
+    // number it writes or reads; an empty one is a point.
     void punktLocale() {
-        DezimaltrennerSetzen(".");
+        form->DezimaltrennerSetzen(QStringLiteral("."));
         form->Edit_r->setText(QStringLiteral("2.5"));
         Berechne();
         QCOMPARE(form->Edit_Winkel->text(), QStringLiteral("67.9468091134979°"));
         QCOMPARE(Zellen(form->Vektor_r_mal_a_txt), QStringLiteral(" r * a|7.5|-10|12.5"));
+        form->Edit_r->setText(QStringLiteral("2,5"));
+        Berechne();
+        QCOMPARE(meldungen,
+                 QStringList{u'\'' + QChar(0x2068) + QStringLiteral("2,5") + QChar(0x2069) +
+                             QStringLiteral("' ist kein gültiger Fließkommawert.")});
+        form->DezimaltrennerSetzen(QString());
+        QCOMPARE(form->Dezimaltrenner(), QStringLiteral("."));
     }
 
     void winkel_data() {
