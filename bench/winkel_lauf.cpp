@@ -2,7 +2,7 @@
 // Angle, height and area for N random pairs of vectors, written as raw
 // doubles (NaN where an error was raised). Built once per arithmetic, the two
 // files show how often the arithmetics give a different final double
-// (scripts/arithmetiken_vergleichen.sh).
+// (bench/arithmetiken_vergleichen.sh).
 #include "erweitert.h"
 #include "fehler.h"
 #include "vektor.h"

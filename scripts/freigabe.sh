@@ -92,4 +92,4 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 0
 fi
 echo "== installing, starting and removing the package"
-/usr/bin/python3 tests/paket/installation_test.py "$PWD/$deb"
+PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py "$PWD/$deb"

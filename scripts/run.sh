@@ -17,5 +17,5 @@ fi
 
 bild="$PWD/build/vektorberechnungen.png"
 echo "No display found: starting the program on a virtual display to take a screenshot."
-/usr/bin/python3 scripts/bildschirmfoto.py "$programm" "$bild"
+PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 scripts/bildschirmfoto.py "$programm" "$bild"
 echo "Screenshot of the window: $bild"

@@ -1,23 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
-namespace {
-
-// A screen reader announces a panel's caption as a label, not as a frame.
-QAccessibleInterface* PanelZugang(const QString& klasse, QObject* objekt) {
-    if (klasse == QLatin1String("TPanel") && objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::StaticText);
-    return nullptr;
-}
-
-} // namespace
-
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
-    static const bool eingerichtet = (QAccessible::installFactory(PanelZugang), true);
-    Q_UNUSED(eingerichtet);
     setFocusPolicy(Qt::NoFocus);
     SetColor(clBtnFace);
 }

@@ -170,16 +170,26 @@ private:
     }
 };
 
-QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
+QAccessibleInterface* EditZugang(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(objekt))
             return new TEditZugang(edit);
     return nullptr;
 }
 
+// A screen reader announces a panel's caption as a label, not as a frame.
+QAccessibleInterface* PanelZugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("TPanel") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::StaticText);
+    return nullptr;
+}
+
 } // namespace
 
-void ZugangEinrichten() {
+void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere) {
     // Factories installed later are asked first, before Qt's own.
-    QAccessible::installFactory(Fabrik);
+    QAccessible::installFactory(EditZugang);
+    QAccessible::installFactory(PanelZugang);
+    for (QAccessible::InterfaceFactory fabrik : weitere)
+        QAccessible::installFactory(fabrik);
 }

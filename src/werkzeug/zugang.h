@@ -5,9 +5,16 @@
 // read-only edit, and into an edit of a window that a modal box has disabled.
 #pragma once
 
-// Installs the interface for every single-line edit of the application: it
-// reads as Qt's own (role, name, text, caret, selection), but a disabled
-// edit refuses every change (text, caret, selection) and a read-only one
-// refuses every change of its text. Call once, after the application object
-// exists and before the first control is announced.
-void ZugangEinrichten();
+#include <QAccessible>
+
+#include <initializer_list>
+
+// Installs what an accessibility client sees of the application's controls,
+// every interface in this one place: for every single-line edit one that
+// reads as Qt's own (role, name, text, caret, selection), but of which a
+// disabled edit refuses every change (text, caret, selection) and a
+// read-only one every change of its text; for a panel a label with its
+// caption; and the program's own `weitere`, asked before these. Call once,
+// after the application object exists and before the first control is
+// announced.
+void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere = {});

@@ -6,13 +6,10 @@ import os
 import sys
 import unittest
 
-from xsitzung import XSitzung, warten
+from fenster import Bedienung
+from x11 import XSitzung
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
-
-# Design positions inside the window's client area.
-ENDE = (680 + 64, 424 + 12)
-EDIT_V_SPAT = (16 + 192 + 48, 248 + 176 + 14)
 
 
 class Schliessen(unittest.TestCase):
@@ -20,32 +17,27 @@ class Schliessen(unittest.TestCase):
         self.sitzung = XSitzung().__enter__()
         self.programm = self.sitzung.starten(PROGRAMM)
         self.fenster = self.sitzung.warte_auf_fenster("Vektorberechnungen")
-        self.links, self.oben, _, _ = self.sitzung.geometrie(self.fenster)
+        self.hand = Bedienung(self.sitzung, self.fenster, verzoegerung=50)
         self.sitzung.warte_bis_gezeichnet(self.fenster)
 
     def tearDown(self):
         self.sitzung.__exit__(None, None, None)
 
-    def klicke(self, punkt):
-        self.sitzung.xdotool("mousemove", self.links + punkt[0], self.oben + punkt[1],
-                             "click", "1")
-
     def endet_mit_null(self):
-        warten(lambda: self.programm.poll() is not None, 15, "das Ende des Programms")
-        self.assertEqual(self.programm.returncode, 0, self.programm.stderr.read())
+        self.assertEqual(self.hand.warte_auf_ende(self.programm), 0, self.programm.stderr.read())
 
     def test_mausklick_auf_schliessen(self):
-        self.klicke(ENDE)
+        self.hand.klicke("BitBtn_Ende")
         self.endet_mit_null()
 
     def test_enter_auf_schliessen(self):
-        self.klicke(EDIT_V_SPAT)
-        self.sitzung.xdotool("key", "--delay", "50", "Tab", "Return")
+        self.hand.klicke("Edit_V_Spat")
+        self.hand.tippe("Tab", "Return")
         self.endet_mit_null()
 
     def test_alt_s(self):
-        self.sitzung.xdotool("mousemove", self.links + 400, self.oben + 100)
-        self.sitzung.xdotool("key", "alt+s")
+        self.hand.zeige_auf(400, 100)
+        self.hand.tippe("alt+s")
         self.endet_mit_null()
 
 

@@ -6,7 +6,9 @@ import os
 import sys
 import unittest
 
-from xsitzung import XSitzung, warten
+from fenster import STEUERELEMENTE
+from grundlagen import warten
+from x11 import XSitzung
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
@@ -24,21 +26,25 @@ class Start(unittest.TestCase):
             bild = s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
             # What a person sees: the diagram's arrow a, black on white, the
             # grey inputs group, and the example in grid a.
+            # The diagram lies at (312, 16) in the frame panel at the origin.
             self.assertEqual(bild.pixel(312 + 200, 16 + 191), (0, 0, 0))
             self.assertEqual(bild.pixel(312 + 450, 16 + 150), (255, 255, 255))
             grau = bild.pixel(16 + 150, 8 + 150)
             self.assertTrue(grau[0] == grau[1] == grau[2] and 150 < grau[0] < 255, grau)
-            zelle = [bild.pixel(16 + 8 + x, 8 + 32 + 2 + 26 + y)
+            a, b = STEUERELEMENTE["Vektor_a_txt"], STEUERELEMENTE["Vektor_b_txt"]
+            # The x cell: below the grid's 2-pixel frame and its 26-pixel header.
+            zeile_x = 2 + 26
+            zelle = [bild.pixel(a.links + x, a.oben + zeile_x + y)
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
             # Where typing goes is seen at once: grid a's x cell has the focus
             # frame, in a colour of its own; grid b's x cell has none.
-            def farbig(links):
-                oben = 8 + 32 + 2 + 26 + 1
-                return [p for p in (bild.pixel(16 + links + 2 + x, oben) for x in range(2, 70))
+            def farbig(gitter):
+                oben = gitter.oben + zeile_x + 1
+                return [p for p in (bild.pixel(gitter.links + 2 + x, oben) for x in range(2, 70))
                         if len(set(p)) > 1]
-            self.assertGreater(len(farbig(8)), 20)
-            self.assertEqual(farbig(96), [])
+            self.assertGreater(len(farbig(a)), 20)
+            self.assertEqual(farbig(b), [])
 
             s.schliessen(fenster)
             warten(lambda: programm.poll() is not None, 15, "das Ende des Programms")

@@ -10,51 +10,16 @@ import os
 import sys
 import unittest
 
-from wsitzung import WaylandSitzung, ausschnitt, finde_ausschnitt, unterschiede
-from xsitzung import XSitzung, barrierefreiheit_starten, warten, zugaenglicher_baum
+from bild import ausschnitt, finde_ausschnitt, pixel_unterschiede
+from fenster import zugangsname
+from grundlagen import warten
+from wayland import WaylandSitzung
+from x11 import XSitzung
+from zugang import barrierefreiheit_starten, druecken, knoten, offene_box, text, zugaenglicher_baum
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
 UMGEBUNG = dict(LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
-
-
-def knoten(programm, rolle, name):
-    """The first accessible node of the program with that role and name."""
-    import pyatspi
-
-    def suchen(k):
-        if k.getRoleName() == rolle and k.name == name:
-            return k
-        for kind in k:
-            if kind is not None:
-                gefunden = suchen(kind)
-                if gefunden is not None:
-                    return gefunden
-        return None
-
-    def finden():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == programm.pid:
-                return suchen(app)
-        return None
-    return warten(finden, 15, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
-
-
-def text(k):
-    return k.queryText().getText(0, -1)
-
-
-def druecken(k):
-    aktion = k.queryAction()
-    for i in range(aktion.nActions):
-        if aktion.getName(i) == "Press":
-            aktion.doAction(i)
-            return
-    raise AssertionError(f"»{k.name}« hat keine Aktion Press")
-
-
-def offene_box(programm):
-    return [n for n in zugaenglicher_baum(programm) if n[0] == "alert"]
 
 
 class Ablauf:
@@ -70,14 +35,14 @@ class Ablauf:
         ergebnis["baum_start"] = zugaenglicher_baum(p)
         ergebnis["bild_start"] = self.aufnehmen()
 
-        faktor = knoten(p, "text", "Faktor r")
-        berechne = knoten(p, "push button", "Berechne !")
-        skalar = knoten(p, "text", "a * b")
+        faktor = knoten(p, "text", zugangsname("Edit_r"))
+        berechne = knoten(p, "push button", zugangsname("BitBtn_Berechne"))
+        skalar = knoten(p, "text", zugangsname("Edit_SkalarProd"))
         faktor.queryEditableText().setTextContents("2,5")
         druecken(berechne)
         warten(lambda: text(skalar) != "", 15, "das Ergebnis a * b")
         t.assertEqual(text(skalar), "-17")
-        t.assertEqual(text(knoten(p, "text", "| a |")), "7,07106781186548")
+        t.assertEqual(text(knoten(p, "text", zugangsname("Edit_Betrag_a"))), "7,07106781186548")
         ergebnis["baum_nach"] = zugaenglicher_baum(p)
         ergebnis["bild_nach"] = self.aufnehmen()
 
@@ -178,7 +143,7 @@ class WaylandWieX11(unittest.TestCase):
         self.assertEqual(w["baum_start"], x["baum_start"])
         self.assertEqual(w["baum_nach"], x["baum_nach"])
         for art in ("bild_start", "bild_nach"):
-            anders = unterschiede(w[art], x[art])
+            anders = pixel_unterschiede(w[art], x[art])
             if anders:
                 os.makedirs(AUSGABE, exist_ok=True)
                 w[art].speichern(os.path.join(AUSGABE, f"wayland_{art}.png"))

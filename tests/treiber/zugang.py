@@ -1,0 +1,97 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a screen reader meets it: a D-Bus session with the
+accessibility bus, the program's accessible tree, and a node's text and
+actions. The same on every display system whose programs announce their
+controls (X11, Wayland)."""
+
+import os
+import subprocess
+
+from grundlagen import warten
+
+
+def barrierefreiheit_starten(umgebung, prozesse):
+    """A D-Bus session with the accessibility bus, as a desktop with a screen
+    reader has; programs started later with `umgebung` announce their
+    controls. The started processes are added to `prozesse`."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    prozesse.append(bus)
+    adresse = bus.stdout.readline().strip()
+    umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+    umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = adresse
+    prozesse.append(subprocess.Popen(
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=umgebung,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+
+def zugaenglicher_baum(programm, sekunden=15.0):
+    """The accessible tree of the started program (its Popen) as a screen
+    reader sees it: a list of (role, name, text) for every node."""
+    import pyatspi
+
+    def baum():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == programm.pid:
+                liste = []
+                _sammeln(app, liste)
+                return liste
+        return None
+    return warten(baum, sekunden, "das Programm im Baum der Barrierefreiheit")
+
+
+def _sammeln(k, liste):
+    try:
+        inhalt = ""
+        try:
+            inhalt = k.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+        liste.append((k.getRoleName(), k.name, inhalt))
+        for kind in k:
+            _sammeln(kind, liste)
+    except Exception:
+        pass
+
+
+def knoten(programm, rolle, name, sekunden=15.0):
+    """The first accessible node of the program with that role and name."""
+    import pyatspi
+
+    def suchen(k):
+        if k.getRoleName() == rolle and k.name == name:
+            return k
+        for kind in k:
+            if kind is not None:
+                gefunden = suchen(kind)
+                if gefunden is not None:
+                    return gefunden
+        return None
+
+    def finden():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == programm.pid:
+                return suchen(app)
+        return None
+    return warten(finden, sekunden, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
+
+
+def text(k):
+    """The text a node shows."""
+    return k.queryText().getText(0, -1)
+
+
+def druecken(k):
+    """Presses the node as a screen reader's user does."""
+    aktion = k.queryAction()
+    for i in range(aktion.nActions):
+        if aktion.getName(i) == "Press":
+            aktion.doAction(i)
+            return
+    raise AssertionError(f"»{k.name}« hat keine Aktion Press")
+
+
+def offene_box(programm):
+    """The program's message boxes that are open now."""
+    return [n for n in zugaenglicher_baum(programm) if n[0] == "alert"]
