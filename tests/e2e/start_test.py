@@ -6,7 +6,7 @@ import os
 import sys
 import unittest
 
-from fenster import STEUERELEMENTE
+from fenster import STEUERELEMENTE, punkt
 from grundlagen import warten
 from x11 import XSitzung
 
@@ -26,10 +26,9 @@ class Start(unittest.TestCase):
             bild = s.bildschirmfoto(os.path.join(AUSGABE, "start.png"), fenster)
             # What a person sees: the diagram's arrow a, black on white, the
             # grey inputs group, and the example in grid a.
-            # The diagram lies at (312, 16) in the frame panel at the origin.
-            self.assertEqual(bild.pixel(312 + 200, 16 + 191), (0, 0, 0))
-            self.assertEqual(bild.pixel(312 + 450, 16 + 150), (255, 255, 255))
-            grau = bild.pixel(16 + 150, 8 + 150)
+            self.assertEqual(bild.pixel(*punkt("Image1", 200, 191)), (0, 0, 0))
+            self.assertEqual(bild.pixel(*punkt("Image1", 450, 150)), (255, 255, 255))
+            grau = bild.pixel(*punkt("GroupBox_Eingaben", 150, 150))
             self.assertTrue(grau[0] == grau[1] == grau[2] and 150 < grau[0] < 255, grau)
             a, b = STEUERELEMENTE["Vektor_a_txt"], STEUERELEMENTE["Vektor_b_txt"]
             # The x cell: below the grid's 2-pixel frame and its 26-pixel header.

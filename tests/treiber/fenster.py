@@ -24,6 +24,8 @@ def _in(gruppe, links, oben, breite, hoehe, name):
 
 
 STEUERELEMENTE = {
+    "GroupBox_Eingaben": Steuerelement(*_EINGABEN, 289, 233, "Eingaben"),
+    "GroupBox_Ausgaben": Steuerelement(*_AUSGABEN, 865, 217, "Ausgaben"),
     "Vektor_a_txt": _in(_EINGABEN, 8, 32, 78, 107, "Vektor a"),
     "Vektor_b_txt": _in(_EINGABEN, 96, 32, 82, 107, "Vektor b"),
     "Vektor_c_txt": _in(_EINGABEN, 192, 32, 82, 107, "Vektor c"),
@@ -41,6 +43,8 @@ STEUERELEMENTE = {
     "Edit_Hoehe_ha": _in(_AUSGABEN, 16, 176, 97, 28, "Höhe ha"),
     "Edit_V_Spat": _in(_AUSGABEN, 192, 176, 97, 28, "V-Spat (a,b,c)"),
     "BitBtn_Ende": Steuerelement(680, 424, 129, 25, "Schließen"),
+    # The diagram, in the frame panel that fills the client area.
+    "Image1": Steuerelement(312, 16, 561, 225, ""),
 }
 
 # A grid's rows: the header, then x, y and z, each 26 pixels apart (25 and
@@ -52,6 +56,12 @@ _RAHMEN = 2
 def zugangsname(name):
     """The name under which a screen reader finds the control."""
     return STEUERELEMENTE[name].name
+
+
+def punkt(name, x, y):
+    """A point given inside a control, in the window's client area."""
+    s = STEUERELEMENTE[name]
+    return (s.links + x, s.oben + y)
 
 
 def mitte(name, zeile=None):

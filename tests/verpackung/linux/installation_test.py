@@ -11,6 +11,7 @@ import subprocess
 import sys
 import unittest
 
+from fenster import punkt, zugangsname
 from grundlagen import warten
 from x11 import XSitzung
 
@@ -62,13 +63,14 @@ class Installation(unittest.TestCase):
             s.warte_bis_gezeichnet(fenster)
             bild = s.aufnahme(fenster)
             # The diagram's arrow a, black on white, and the example in grid a.
-            self.assertEqual(bild.pixel(312 + 200, 16 + 191), (0, 0, 0))
-            zelle = [bild.pixel(16 + 8 + x, 8 + 32 + 2 + 26 + y)
+            self.assertEqual(bild.pixel(*punkt("Image1", 200, 191)), (0, 0, 0))
+            # The x cell: below the grid's 2-pixel frame and its 26-pixel header.
+            zelle = [bild.pixel(*punkt("Vektor_a_txt", x, 2 + 26 + y))
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
             baum = s.zugaenglich(p)
             felder = {name: text for rolle, name, text in baum if rolle == "text"}
-            self.assertEqual(felder.get("Faktor r"), "-1,5", baum)
+            self.assertEqual(felder.get(zugangsname("Edit_r")), "-1,5", baum)
             s.xdotool("key", "alt+s")
             warten(lambda: p.poll() is not None, 15, "das Ende des Programms")
             self.assertEqual(p.returncode, 0, p.stderr.read())
