@@ -9,9 +9,10 @@ import sys
 import tempfile
 import unittest
 
-from fenster import Bedienung
+from fenster import STEUERELEMENTE, Bedienung
 from grundlagen import warten
 from x11 import XSitzung
+from zugang import rechtecke
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 
@@ -50,6 +51,15 @@ class Rechnung(unittest.TestCase):
         return texte[0]
 
     def test_rechnen_fehler_und_weiter(self):
+        # The driver's table of controls is the window as it is: every
+        # control a test clicks lies where the program itself says it is, in
+        # its size. (One test: this process's accessibility client stays
+        # bound to the first bus it meets.)
+        gezeigt = rechtecke(self.programm, self.hand.links, self.hand.oben)
+        for name, s in STEUERELEMENTE.items():
+            gefunden = [r for _, n, r in gezeigt if n == s.name]
+            self.assertIn((s.links, s.oben, s.breite, s.hoehe), gefunden, name)
+
         # The focus starts in grid a's x cell: typing replaces, Tab moves on.
         self.hand.schreibe("1")
         self.hand.tippe("Tab")

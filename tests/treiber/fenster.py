@@ -23,18 +23,19 @@ def _in(gruppe, links, oben, breite, hoehe, name):
     return Steuerelement(gruppe[0] + links, gruppe[1] + oben, breite, hoehe, name)
 
 
+# Every grid as the window shapes it when it is created: 78 x 107.
 STEUERELEMENTE = {
     "GroupBox_Eingaben": Steuerelement(*_EINGABEN, 289, 233, "Eingaben"),
     "GroupBox_Ausgaben": Steuerelement(*_AUSGABEN, 865, 217, "Ausgaben"),
     "Vektor_a_txt": _in(_EINGABEN, 8, 32, 78, 107, "Vektor a"),
-    "Vektor_b_txt": _in(_EINGABEN, 96, 32, 82, 107, "Vektor b"),
-    "Vektor_c_txt": _in(_EINGABEN, 192, 32, 82, 107, "Vektor c"),
+    "Vektor_b_txt": _in(_EINGABEN, 96, 32, 78, 107, "Vektor b"),
+    "Vektor_c_txt": _in(_EINGABEN, 192, 32, 78, 107, "Vektor c"),
     "Edit_r": _in(_EINGABEN, 24, 192, 89, 28, "Faktor r"),
     "BitBtn_Berechne": _in(_EINGABEN, 144, 168, 129, 41, "Berechne !"),
-    "Vektor_a_plus_b_txt": _in(_AUSGABEN, 400, 32, 65, 105, "a + b"),
-    "Vektor_b_minus_a_txt": _in(_AUSGABEN, 520, 32, 67, 105, "b - a"),
-    "Vektor_r_mal_a_txt": _in(_AUSGABEN, 640, 32, 67, 105, "r * a"),
-    "Vektor_a_kreuz_b_txt": _in(_AUSGABEN, 760, 32, 67, 105, "a x b"),
+    "Vektor_a_plus_b_txt": _in(_AUSGABEN, 400, 32, 78, 107, "a + b"),
+    "Vektor_b_minus_a_txt": _in(_AUSGABEN, 520, 32, 78, 107, "b - a"),
+    "Vektor_r_mal_a_txt": _in(_AUSGABEN, 640, 32, 78, 107, "r * a"),
+    "Vektor_a_kreuz_b_txt": _in(_AUSGABEN, 760, 32, 78, 107, "a x b"),
     "Edit_Betrag_a": _in(_AUSGABEN, 16, 48, 97, 28, "| a |"),
     "Edit_Betrag_b": _in(_AUSGABEN, 144, 48, 97, 28, "| b |"),
     "Edit_SkalarProd": _in(_AUSGABEN, 272, 48, 97, 28, "a * b"),

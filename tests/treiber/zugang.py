@@ -77,6 +77,32 @@ def knoten(programm, rolle, name, sekunden=15.0):
     return warten(finden, sekunden, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
 
 
+def rechtecke(programm, links, oben):
+    """Every accessible node of the program as (role, name, rectangle), the
+    rectangle (left, top, width, height) measured from (links, oben) on the
+    screen: from the window's client area when that is its corner."""
+    import pyatspi
+
+    def sammeln(k, liste):
+        try:
+            e = k.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            liste.append((k.getRoleName(), k.name, (e.x - links, e.y - oben, e.width, e.height)))
+        except NotImplementedError:
+            pass
+        for kind in k:
+            if kind is not None:
+                sammeln(kind, liste)
+
+    def finden():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == programm.pid:
+                liste = []
+                sammeln(app, liste)
+                return liste
+        return None
+    return warten(finden, 15, "das Programm im Baum der Barrierefreiheit")
+
+
 def text(k):
     """The text a node shows."""
     return k.queryText().getText(0, -1)
