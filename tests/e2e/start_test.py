@@ -6,7 +6,7 @@ import os
 import sys
 import unittest
 
-from fenster import STEUERELEMENTE, punkt
+from fenster import STEUERELEMENTE, punkt, zellenoberkante
 from grundlagen import warten
 from x11 import XSitzung
 
@@ -30,20 +30,18 @@ class Start(unittest.TestCase):
             self.assertEqual(bild.pixel(*punkt("Image1", 450, 150)), (255, 255, 255))
             grau = bild.pixel(*punkt("GroupBox_Eingaben", 150, 150))
             self.assertTrue(grau[0] == grau[1] == grau[2] and 150 < grau[0] < 255, grau)
-            a, b = STEUERELEMENTE["Vektor_a_txt"], STEUERELEMENTE["Vektor_b_txt"]
-            # The x cell: below the grid's 2-pixel frame and its 26-pixel header.
-            zeile_x = 2 + 26
-            zelle = [bild.pixel(a.links + x, a.oben + zeile_x + y)
+            a = STEUERELEMENTE["Vektor_a_txt"]
+            zelle = [bild.pixel(a.links + x, zellenoberkante("Vektor_a_txt", 1) + y)
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
             # Where typing goes is seen at once: grid a's x cell has the focus
             # frame, in a colour of its own; grid b's x cell has none.
             def farbig(gitter):
-                oben = gitter.oben + zeile_x + 1
-                return [p for p in (bild.pixel(gitter.links + 2 + x, oben) for x in range(2, 70))
+                links, oben = STEUERELEMENTE[gitter].links, zellenoberkante(gitter, 1) + 1
+                return [p for p in (bild.pixel(links + 2 + x, oben) for x in range(2, 70))
                         if len(set(p)) > 1]
-            self.assertGreater(len(farbig(a)), 20)
-            self.assertEqual(farbig(b), [])
+            self.assertGreater(len(farbig("Vektor_a_txt")), 20)
+            self.assertEqual(farbig("Vektor_b_txt"), [])
 
             s.schliessen(fenster)
             warten(lambda: programm.poll() is not None, 15, "das Ende des Programms")

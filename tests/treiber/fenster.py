@@ -65,13 +65,19 @@ def punkt(name, x, y):
     return (s.links + x, s.oben + y)
 
 
+def zellenoberkante(name, zeile):
+    """The top of a grid's row `zeile` (0 the header, 1 to 3 for x, y, z)
+    in the client area."""
+    return STEUERELEMENTE[name].oben + _RAHMEN + _ZEILE * zeile
+
+
 def mitte(name, zeile=None):
     """The centre of a control in the client area; for a grid with `zeile`
-    (0 the header, 1 to 3 for x, y, z) the centre of that cell."""
+    the centre of that cell."""
     s = STEUERELEMENTE[name]
     if zeile is None:
         return (s.links + s.breite // 2, s.oben + s.hoehe // 2)
-    return (s.links + s.breite // 2, s.oben + _RAHMEN + _ZEILE * zeile + _ZEILE // 2 - 1)
+    return (s.links + s.breite // 2, zellenoberkante(name, zeile) + _ZEILE // 2 - 1)
 
 
 class Bedienung:
@@ -112,9 +118,8 @@ class Bedienung:
     def kopiere_aus(self, name, zeile=None):
         """Clicks into a control, selects its whole text and copies it."""
         self.klicke(name, zeile)
-        zwischenablage_leeren(self.sitzung)
-        self.tippe("ctrl+a", "ctrl+c")
-        return zwischenablage(self.sitzung, self.geduld)
+        self.tippe("ctrl+a")
+        return self.kopiere()
 
     def ersetze(self, name, text):
         """Clicks into an edit, selects its text and types `text` over it."""

@@ -26,19 +26,34 @@ def barrierefreiheit_starten(umgebung, prozesse):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
-def zugaenglicher_baum(programm, sekunden=15.0):
-    """The accessible tree of the started program (its Popen) as a screen
-    reader sees it: a list of (role, name, text) for every node."""
+def _anwendung(programm):
+    """The started program's (its Popen's) node on the accessibility bus, or
+    None while it has not announced itself."""
     import pyatspi
 
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == programm.pid:
+            return app
+    return None
+
+
+def _ueber_den_baum(programm, sammeln, sekunden):
+    """What `sammeln` gathers into a list from the program's node, once the
+    program is on the bus."""
     def baum():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == programm.pid:
-                liste = []
-                _sammeln(app, liste)
-                return liste
-        return None
+        app = _anwendung(programm)
+        if app is None:
+            return None
+        liste = []
+        sammeln(app, liste)
+        return liste
     return warten(baum, sekunden, "das Programm im Baum der Barrierefreiheit")
+
+
+def zugaenglicher_baum(programm, sekunden=15.0):
+    """The accessible tree of the started program as a screen reader sees
+    it: a list of (role, name, text) for every node."""
+    return _ueber_den_baum(programm, _sammeln, sekunden)
 
 
 def _sammeln(k, liste):
@@ -57,8 +72,6 @@ def _sammeln(k, liste):
 
 def knoten(programm, rolle, name, sekunden=15.0):
     """The first accessible node of the program with that role and name."""
-    import pyatspi
-
     def suchen(k):
         if k.getRoleName() == rolle and k.name == name:
             return k
@@ -70,10 +83,8 @@ def knoten(programm, rolle, name, sekunden=15.0):
         return None
 
     def finden():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == programm.pid:
-                return suchen(app)
-        return None
+        app = _anwendung(programm)
+        return suchen(app) if app is not None else None
     return warten(finden, sekunden, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
 
 
@@ -93,14 +104,7 @@ def rechtecke(programm, links, oben):
             if kind is not None:
                 sammeln(kind, liste)
 
-    def finden():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == programm.pid:
-                liste = []
-                sammeln(app, liste)
-                return liste
-        return None
-    return warten(finden, 15, "das Programm im Baum der Barrierefreiheit")
+    return _ueber_den_baum(programm, sammeln, 15)
 
 
 def text(k):

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import unittest
 
-from fenster import punkt, zugangsname
+from fenster import STEUERELEMENTE, punkt, zellenoberkante, zugangsname
 from grundlagen import warten
 from x11 import XSitzung
 
@@ -64,8 +64,8 @@ class Installation(unittest.TestCase):
             bild = s.aufnahme(fenster)
             # The diagram's arrow a, black on white, and the example in grid a.
             self.assertEqual(bild.pixel(*punkt("Image1", 200, 191)), (0, 0, 0))
-            # The x cell: below the grid's 2-pixel frame and its 26-pixel header.
-            zelle = [bild.pixel(*punkt("Vektor_a_txt", x, 2 + 26 + y))
+            links = STEUERELEMENTE["Vektor_a_txt"].links
+            zelle = [bild.pixel(links + x, zellenoberkante("Vektor_a_txt", 1) + y)
                      for x in range(4, 20) for y in range(4, 20)]
             self.assertIn((0, 0, 0), zelle)
             baum = s.zugaenglich(p)
