@@ -3,30 +3,72 @@
 # The release check: builds the program as packagers do, builds the Debian
 # package, and installs, starts and removes it.
 #
+#   scripts/freigabe.sh               for this machine's architecture
+#   scripts/freigabe.sh arm64         for 64-bit ARM, cross-built against the
+#                                     sysroot of scripts/sysroot.sh arm64
+#
 #  1. A plain configure with each build type (Release, RelWithDebInfo,
-#     MinSizeRel, Debug), without -Werror and without the tests.
-#  2. The build with Debian's flags (dpkg-buildflags: hardening,
-#     _FORTIFY_SOURCE=2, -fstack-protector-strong); its package goes
-#     through lintian, which must report no error and no warning.
+#     MinSizeRel, Debug), without -Werror and without the tests (this
+#     machine's architecture only).
+#  2. The build with Debian's flags for the architecture (dpkg-buildflags:
+#     hardening, _FORTIFY_SOURCE=2, -fstack-protector-strong); its package
+#     goes through lintian, which must report no error and no warning.
 #     The package is built a second time, from a copy of the source in
 #     another directory, and must come out byte for byte the same
 #     (SOURCE_DATE_EPOCH: the last commit's time unless the caller sets it).
 #  3. As root: the package is installed with apt-get, its program started
 #     from the desktop entry's Exec line on Xvfb and checked, and the package
-#     removed again, leaving no file behind. Elsewhere this step says it is
-#     skipped.
+#     removed again, leaving no file behind. For arm64 this happens in an
+#     arm64 Debian 12 root, run through qemu-user and binfmt_misc
+#     (scripts/fremdwurzel.sh). Where that cannot be done, this step says it
+#     is skipped, and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-wurzel=build/freigabe
+# What the end undoes, last first.
+aufraeumen=()
+ende() {
+    local i
+    for ((i = ${#aufraeumen[@]} - 1; i >= 0; i--)); do
+        eval "${aufraeumen[i]}" || true
+    done
+}
+trap ende EXIT
+heimisch=$(dpkg --print-architecture)
+architektur=${1:-$heimisch}
+if [ "$architektur" = "$heimisch" ]; then
+    wurzel=build/freigabe
+    kreuz=()
+else
+    [ "$architektur" = arm64 ] || { echo "no cross build for $architektur" >&2; exit 2; }
+    wurzel=build/freigabe-$architektur
+    # The pictures are drawn by this machine's own tool.
+    zeichner=${VEKTOR_BILDER_ERZEUGEN:-$PWD/build/default/src/bilder/bilder_erzeugen}
+    [ -x "$zeichner" ] || {
+        echo "the cross build draws its pictures with $zeichner: build the default preset first" >&2
+        exit 1
+    }
+    sysroot=$(readlink -f build/sysroot/$architektur)
+    kreuz=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DVEKTOR_BILDER_ERZEUGEN="$zeichner")
+    # dpkg's tools (dpkg-buildflags, dpkg-shlibdeps) work for the target;
+    # dpkg-shlibdeps reads which package a library comes from in the
+    # sysroot's own package database.
+    export DEB_HOST_ARCH=$architektur
+    export DPKG_ADMINDIR=$sysroot/dpkg
+fi
 
-for typ in Release RelWithDebInfo MinSizeRel Debug; do
-    echo "== build type $typ, as packagers configure"
-    cmake -S . -B "$wurzel/$typ" -G Ninja -DCMAKE_BUILD_TYPE="$typ" -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$wurzel/$typ"
-done
+if [ "$architektur" = "$heimisch" ]; then
+    for typ in Release RelWithDebInfo MinSizeRel Debug; do
+        echo "== build type $typ, as packagers configure"
+        cmake -S . -B "$wurzel/$typ" -G Ninja -DCMAKE_BUILD_TYPE="$typ" -DBUILD_TESTING=OFF \
+            >/dev/null
+        cmake --build "$wurzel/$typ"
+    done
+fi
 
 # Builds the Debian package from source folder $1 in build folder $2 with
-# Debian's flags, as debhelper would.
+# Debian's flags for the architecture, as debhelper would.
 debian_paket() (
     cd "$1"
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -36,7 +78,7 @@ debian_paket() (
     echo "CXXFLAGS=$CXXFLAGS"
     echo "LDFLAGS=$LDFLAGS"
     cmake -S . -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
-        -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+        -DCMAKE_INSTALL_PREFIX=/usr "${kreuz[@]}" >/dev/null
     cmake --build "$2"
     cd "$2" && cpack -G DEB >/dev/null
 )
@@ -46,7 +88,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
 export SOURCE_DATE_EPOCH
-echo "== Debian's build flags, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+echo "== Debian's build flags for $architektur, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 paket="$wurzel/debian"
 rm -rf "$paket"
 debian_paket . "$PWD/$paket"
@@ -62,7 +104,7 @@ echo "== the package once more, from a copy of the source elsewhere: the same by
 # by the blocks the files take there, which differ between file systems.
 mkdir -p "$wurzel"
 zweit=$(mktemp -d "$PWD/$wurzel/zweit.XXXXXX")
-trap 'rm -rf "$zweit"' EXIT
+aufraeumen+=("rm -rf $zweit")
 mkdir "$zweit/quelle"
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$zweit/quelle"
 debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
@@ -80,7 +122,7 @@ echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
 echo "== the installed program looks for its libraries in the system's places only"
 auspacken=$(mktemp -d)
-trap 'rm -rf "$auspacken" "$zweit"' EXIT
+aufraeumen+=("rm -rf $auspacken")
 dpkg-deb -x "$deb" "$auspacken"
 if readelf -d "$auspacken/usr/bin/vektorberechnungen" | grep -E '\((RPATH|RUNPATH)\)'; then
     echo "the packaged program has a library search path of its own" >&2
@@ -91,5 +133,14 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "== installing the package: skipped (needs root)"
     exit 0
 fi
-echo "== installing, starting and removing the package"
-PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py "$PWD/$deb"
+if [ "$architektur" = "$heimisch" ]; then
+    echo "== installing, starting and removing the package"
+    PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py \
+        "$PWD/$deb"
+    exit 0
+fi
+echo "== installing, starting and removing the package in a Debian 12 root for $architektur"
+. scripts/fremdwurzel.sh
+fremdwurzel "$architektur" "$PWD/$wurzel/wurzel" || exit 0
+PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py \
+    "$PWD/$deb" --wurzel "$PWD/$wurzel/wurzel"

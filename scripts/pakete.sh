@@ -27,10 +27,14 @@ TESTS=(
     desktop-file-utils appstream man-db groff-base
     # the Debian package
     dpkg-dev lintian file diffoscope-minimal
-    # the core on other processors: cross compilers and the emulator (their
-    # libraries are unpacked from the targets' own packages, not installed)
+    # the program for arm64 and the core on other processors: cross
+    # compilers and the emulator (their libraries are unpacked from the
+    # targets' own packages, not installed)
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
     g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user
+    # the arm64 package installed into an arm64 Debian root (its emulator is
+    # unpacked from qemu-user-static, not installed)
+    mmdebstrap arch-test
     # the program for Windows: cross compiler (POSIX threads, for Qt), what
     # GMP's build needs, the installer's builder, and wine to run it all
     g++-mingw-w64-x86-64-posix m4 wixl wine wine64

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Unpacks what the core's cross builds link against, for the Debian
-# architectures given (arm64 armhf i386 ppc64el s390x), into
+# Unpacks what the cross builds link against, for the Debian architectures
+# given (arm64 armhf i386 ppc64el s390x), from the target's own Debian
+# packages, into
 #
 #   build/sysroot/<architecture>/usr/...
 #
-# from the target's own Debian packages: MPFR and GMP (static libraries and
-# headers) and GoogleTest. The packages are fetched with `apt-get download`
-# through a private apt configuration (scripts/apt_privat.sh), and unpacked
-# with `dpkg-deb -x`: nothing is installed, so the host's
-# packages and the target's can never disagree about a shared library's
-# version, as multiarch installations do when the archive is a security
-# update apart between architectures.
+# armhf, i386, ppc64el and s390x: the core's libraries, MPFR and GMP (static
+# libraries and headers) and GoogleTest, as they are.
+#
+# arm64: the whole program: Qt's development packages, MPFR, GMP,
+# GoogleTest and the window's font, with every package they depend on. This
+# sysroot is kept in the cache outside the clone (scripts/zwischenspeicher.sh)
+# as $VEKTOR_CACHE/sysroot/arm64-<hash of the versions>, and
+# build/sysroot/arm64 links to it. Beside the files it holds what the
+# packages' maintainer scripts would have made and the program needs at run
+# time (fontconfig's default settings), and in dpkg/ a package database of
+# the same packages, their files under the sysroot's path, for
+# dpkg-shlibdeps to find which package a library comes from.
+#
+# The packages are fetched with `apt-get download` through a private apt
+# configuration (scripts/apt_privat.sh), and unpacked with `dpkg-deb -x`:
+# nothing is installed, so the host's packages and the target's can never
+# disagree about a shared library's version, as multiarch installations do
+# when the archive is a security update apart between architectures.
 #
 # A sysroot is made again only when a package's version changes; the lists
 # are refreshed once a day.
@@ -19,32 +31,117 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 [ $# -gt 0 ] || { echo "usage: scripts/sysroot.sh ARCHITECTURE..." >&2; exit 2; }
-PAKETE=(libmpfr-dev libgmp-dev libgtest-dev)
+KERN=(libmpfr-dev libgmp-dev libgtest-dev)
+PROGRAMM=(qt6-base-dev libmpfr-dev libgmp-dev libgtest-dev fonts-dejavu-extra)
 
 basis=$PWD/build/sysroot
+. scripts/zwischenspeicher.sh
 . scripts/apt_privat.sh
 apt_privat "$basis/apt" deb "$@"
 
-for architektur in "$@"; do
-    ziel=$basis/$architektur
-    namen=()
-    for paket in "${PAKETE[@]}"; do
-        namen+=("$paket:$architektur")
+# The packages of architecture $1 with their versions, "name version" a line.
+pakete() {
+    local architektur=$1 namen=() paket
+    if [ "$architektur" = arm64 ]; then
+        for paket in "${PROGRAMM[@]}"; do
+            namen+=("$paket:$architektur")
+        done
+        # With an empty package status, what installing them would bring.
+        apt-get install -s -qq --no-install-recommends -o APT::Architecture="$architektur" \
+            "${namen[@]}" | awk '/^Inst / { sub(/^\(/, "", $3); print $2, $3 }' | sort
+    else
+        for paket in "${KERN[@]}"; do
+            namen+=("$paket:$architektur")
+        done
+        apt-cache policy "${namen[@]}" | awk '/^[^ ]/ { p = $1 } /Candidate:/ { print p, $2 }'
+    fi
+}
+
+# A package database in $1/dpkg for the packages in $1/pakete, unpacked
+# under $1: status, and for each package its file list and its shlibs and
+# symbols files, as dpkg keeps them.
+paketdatenbank() {
+    local wurzel=$1 db=$1/dpkg datei name info steuer
+    mkdir -p "$db/info" "$db/updates"
+    echo 1 >"$db/info/format"
+    : >"$db/status"
+    steuer=$(mktemp -d)
+    for datei in "$wurzel"/pakete/*.deb; do
+        name=$(dpkg-deb -f "$datei" Package)
+        if [ "$(dpkg-deb -f "$datei" Multi-Arch)" = same ]; then
+            info=$db/info/$name:$(dpkg-deb -f "$datei" Architecture)
+        else
+            info=$db/info/$name
+        fi
+        {
+            dpkg-deb -f "$datei" | sed '/^Package:/a Status: install ok installed'
+            echo
+        } >>"$db/status"
+        dpkg-deb -c "$datei" | awk -v w="$wurzel" '{
+            pfad = $6; sub(/^\.\/?/, "", pfad); print w "/" pfad }' | sed 's|/$||' >"$info.list"
+        rm -rf "${steuer:?}"/*
+        dpkg-deb -e "$datei" "$steuer"
+        for teil in shlibs symbols; do
+            [ -f "$steuer/$teil" ] && cp "$steuer/$teil" "$info.$teil"
+        done
     done
+    rm -rf "$steuer"
+}
+
+# What fontconfig-config's maintainer script links on installation: the
+# default hinting and no bitmap fonts. The window's text is drawn with them.
+einrichten() {
+    local conf=$1/etc/fonts/conf.d name
+    [ -d "$conf" ] || return 0
+    for name in 10-hinting-slight.conf 70-no-bitmaps.conf; do
+        ln -sfn "../../../usr/share/fontconfig/conf.avail/$name" "$conf/$name"
+    done
+}
+
+for architektur in "$@"; do
     # The versions the sysroot is made of: the same ones, the same sysroot.
-    versionen=$(apt-cache policy "${namen[@]}" | awk '/^[^ ]/ { p = $1 } /Candidate:/ { print p, $2 }')
+    versionen=$(pakete "$architektur")
+    [ -n "$versionen" ] || { echo "no packages found for $architektur" >&2; exit 1; }
+    if [ "$architektur" = arm64 ]; then
+        mkdir -p "$VEKTOR_CACHE/sysroot"
+        ziel=$VEKTOR_CACHE/sysroot/$architektur-$(printf '%s\n' "$versionen" | sha256sum | cut -c1-12)
+    else
+        ziel=$basis/$architektur
+    fi
+    verweis=$basis/$architektur
     if [ -f "$ziel/VERSIONEN" ] && [ "$(cat "$ziel/VERSIONEN")" = "$versionen" ]; then
+        if [ "$ziel" != "$verweis" ] && [ "$(readlink "$verweis" 2>/dev/null)" != "$ziel" ]; then
+            rm -rf "$verweis"
+            ln -sfn "$ziel" "$verweis"
+        fi
         continue
     fi
-    echo "== sysroot for $architektur"
+    echo "== sysroot for $architektur ($(printf '%s\n' "$versionen" | wc -l) packages)"
+    start=$SECONDS
     rm -rf "$ziel.unfertig"
     mkdir -p "$ziel.unfertig/pakete"
-    (cd "$ziel.unfertig/pakete" && apt-get download -qq "${namen[@]}")
+    # shellcheck disable=SC2046
+    (cd "$ziel.unfertig/pakete" &&
+        apt-get download -qq $(printf '%s\n' "$versionen" | awk '{ print $1 "=" $2 }'))
     for datei in "$ziel.unfertig/pakete"/*.deb; do
         dpkg-deb -x "$datei" "$ziel.unfertig"
     done
+    if [ "$architektur" = arm64 ]; then
+        # The package database names the files where they will stay.
+        paketdatenbank "$ziel.unfertig"
+        sed -i "s|$ziel.unfertig/|$ziel/|" "$ziel.unfertig"/dpkg/info/*.list
+        einrichten "$ziel.unfertig"
+    fi
     rm -rf "$ziel.unfertig/pakete"
     echo "$versionen" >"$ziel.unfertig/VERSIONEN"
     rm -rf "$ziel"
     mv "$ziel.unfertig" "$ziel"
+    if [ "$ziel" != "$verweis" ]; then
+        # Older sysroots of this architecture are of no use any more.
+        find "$(dirname "$ziel")" -mindepth 1 -maxdepth 1 -name "$architektur-*" \
+            ! -name "$(basename "$ziel")" -exec rm -rf {} +
+        rm -rf "$verweis"
+        ln -sfn "$ziel" "$verweis"
+    fi
+    echo "== sysroot for $architektur made in $((SECONDS - start)) s: $ziel"
 done

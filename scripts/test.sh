@@ -2,35 +2,56 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test command. Builds the program twice, as released and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test suite
-# on both; builds the core with the x87 arithmetic and for 64-bit and 32-bit
-# ARM, 32-bit x86, 64-bit POWER and IBM Z, and runs the core tests and the
-# digits check on each (the others under qemu); builds the program for
+# on both; builds the whole program for 64-bit ARM Linux against Debian's
+# arm64 packages and runs its suites under qemu (the window beside this
+# machine's, pixel for pixel); builds the core with the x87 arithmetic and
+# for 32-bit ARM, 32-bit x86, 64-bit POWER and IBM Z, and runs the core
+# tests and the digits check on each under qemu; builds the program for
 # Windows (static, MinGW-w64; its libraries from Debian's sources, built once
 # into a cache outside the clone by scripts/windows_abhaengigkeiten.sh) with
 # its zip and MSI, and runs its tests under wine (VEKTOR_WINDOWS=0 leaves
 # this out); fuzzes the reading of number texts for a bounded time
 # (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
 # and Debian's flags, the Debian package through lintian, and, as root, its
-# installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out).
+# installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out), for
+# this machine and for arm64, installed there into an arm64 Debian root
+# (VEKTOR_ARM64=0 leaves out arm64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/pakete.sh
 
 status=0
-# default and asan: the whole program with the MPFR arithmetic; x87: the core
-# with the x87 reference arithmetic, the same expectations; then the core
-# cross-built for five other processors, linked statically against their own
-# Debian packages (unpacked by scripts/sysroot.sh, never installed), its
-# tests under qemu-user: 64-bit and 32-bit ARM, 32-bit x86, POWER and IBM Z.
-kreuz=(aarch64 armhf i386 ppc64el s390x)
-scripts/sysroot.sh arm64 armhf i386 ppc64el s390x
-for preset in default asan x87 "${kreuz[@]}"; do
+# Each suite's skipped cases, with the reasons their tests give.
+auslassungen() {
+    local log=build/$1/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || return 0
+    grep -E '^(SKIP   :|\[  SKIPPED \] )|\.\.\. skipped ' "$log" | sed "s/^/  $1: /" || true
+}
+# default and asan: the whole program with the MPFR arithmetic; arm64: the
+# whole program for 64-bit ARM, against the shared libraries of Debian's
+# arm64 packages (scripts/sysroot.sh, unpacked into the cache, never
+# installed), its tests under qemu-user; x87: the core with the x87
+# reference arithmetic, the same expectations; then the core cross-built
+# for four other processors, linked statically against their own Debian
+# packages, its tests under qemu-user: 32-bit ARM, 32-bit x86, POWER, IBM Z.
+kreuz=(armhf i386 ppc64el s390x)
+if [ "${VEKTOR_ARM64:-1}" != 0 ]; then
+    presets=(default asan arm64 x87 "${kreuz[@]}")
+    scripts/sysroot.sh arm64 "${kreuz[@]}"
+else
+    presets=(default asan x87 "${kreuz[@]}")
+    scripts/sysroot.sh "${kreuz[@]}"
+fi
+for preset in "${presets[@]}"; do
     echo "== $preset: configure and build"
+    start=$SECONDS
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     echo "== $preset: tests"
     ctest --preset "$preset" --no-tests=error || status=1
+    auslassungen "$preset"
+    echo "== $preset: $((SECONDS - start)) s"
 done
 if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
     echo "== windows: GMP, MPFR, Qt and GoogleTest from Debian's sources (cached)"
@@ -41,6 +62,7 @@ if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
         cmake --build --preset windows
         echo "== windows: tests under wine"
         ctest --preset windows --no-tests=error || status=1
+        auslassungen windows
     else
         status=1
     fi
@@ -58,6 +80,11 @@ build/fuzz/tests/fuzz/zahlwert_fuzz -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_
 tail -n 3 build/fuzz/fuzz.log
 if [ "${VEKTOR_FREIGABE:-1}" != 0 ]; then
     scripts/freigabe.sh || status=1
+    if [ "${VEKTOR_ARM64:-1}" != 0 ]; then
+        start=$SECONDS
+        scripts/freigabe.sh arm64 || status=1
+        echo "== the release check for arm64: $((SECONDS - start)) s"
+    fi
 fi
 [ $status -eq 0 ] && echo "== all tests passed" || echo "== FAILED"
 exit $status

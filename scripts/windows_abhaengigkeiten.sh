@@ -20,13 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 projekt=$PWD
 
-if [ -z "${VEKTOR_CACHE:-}" ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        VEKTOR_CACHE=/var/cache/vektorberechnungen
-    else
-        VEKTOR_CACHE=/var/tmp/vektorberechnungen-$(id -un)
-    fi
-fi
+. scripts/zwischenspeicher.sh
 cache=$VEKTOR_CACHE/windows
 mkdir -p "$cache" 2>/dev/null || true
 exec 3>&1 1>&2

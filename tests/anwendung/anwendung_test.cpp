@@ -109,6 +109,9 @@ private slots:
         QFETCH(QString, lcNumeric);
         QFETCH(QString, lang);
         QFETCH(QString, trenner);
+        if (qEnvironmentVariableIsSet("VEKTOR_EMULATOR"))
+            QSKIP("qemu-user cannot start a child process here (Qt's clone with CLONE_VM, "
+                  "CLONE_VFORK and CLONE_PIDFD fails with EINVAL); the native build runs this row");
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"})
             umgebung.remove(QString::fromLatin1(name));

@@ -62,9 +62,11 @@ class XSitzung:
             pass
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def starten(self, programm, **umgebung):
+    def starten(self, programm, *argumente, **umgebung):
+        """Starts a program (or an emulator with the program among its
+        arguments) on this display, with more environment."""
         env = dict(self.umgebung, **umgebung)
-        p = subprocess.Popen([programm], env=env, stdout=subprocess.PIPE,
+        p = subprocess.Popen([programm, *argumente], env=env, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, text=True)
         self.prozesse.append(p)
         return p

@@ -29,6 +29,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
 # needs nothing more, so a minimal installation can leave it out.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# A cross build's package is for its processor. dpkg-shlibdeps finds the
+# libraries the program links in the sysroot, and their packages in the
+# sysroot's package database (DPKG_ADMINDIR, see scripts/freigabe.sh).
+if(CMAKE_CROSSCOMPILING)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VEKTOR_ARCHITEKTUR})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VEKTOR_SYSROOT_BIBLIOTHEKEN})
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Tests and the benchmark are never installed; only the program and its data.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
