@@ -51,11 +51,6 @@ else
     kreuz=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake"
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
         -DVEKTOR_BILDER_ERZEUGEN="$zeichner")
-    # dpkg's tools (dpkg-buildflags, dpkg-shlibdeps) work for the target;
-    # dpkg-shlibdeps reads which package a library comes from in the
-    # sysroot's own package database.
-    export DEB_HOST_ARCH=$architektur
-    export DPKG_ADMINDIR=$sysroot/dpkg
 fi
 
 if [ "$architektur" = "$heimisch" ]; then
@@ -71,6 +66,15 @@ fi
 # Debian's flags for the architecture, as debhelper would.
 debian_paket() (
     cd "$1"
+    cpack_umgebung=()
+    if [ "$architektur" != "$heimisch" ]; then
+        # dpkg's tools (dpkg-buildflags, dpkg-shlibdeps) work for the target;
+        # dpkg-shlibdeps reads which package a library comes from in the
+        # sysroot's own package database, and nothing else may see that
+        # database: a dpkg run by anything else would install into it.
+        export DEB_HOST_ARCH=$architektur
+        cpack_umgebung=(DPKG_ADMINDIR="$sysroot/dpkg")
+    fi
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     eval "$(dpkg-buildflags --export=sh)"
     # CMake reads no CPPFLAGS; debhelper hands them over the same way.
@@ -80,7 +84,7 @@ debian_paket() (
     cmake -S . -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
         -DCMAKE_INSTALL_PREFIX=/usr "${kreuz[@]}" >/dev/null
     cmake --build "$2"
-    cd "$2" && cpack -G DEB >/dev/null
+    cd "$2" && env "${cpack_umgebung[@]}" cpack -G DEB >/dev/null
 )
 
 # Every time stamp in the package is this one.

@@ -61,28 +61,28 @@ pakete() {
 # under $1: status, and for each package its file list and its shlibs and
 # symbols files, as dpkg keeps them.
 paketdatenbank() {
-    local wurzel=$1 db=$1/dpkg datei name info steuer
+    local wurzel=$1 db=$1/dpkg datei name info steuer teil
     mkdir -p "$db/info" "$db/updates"
     echo 1 >"$db/info/format"
     : >"$db/status"
     steuer=$(mktemp -d)
     for datei in "$wurzel"/pakete/*.deb; do
-        name=$(dpkg-deb -f "$datei" Package)
-        if [ "$(dpkg-deb -f "$datei" Multi-Arch)" = same ]; then
-            info=$db/info/$name:$(dpkg-deb -f "$datei" Architecture)
+        rm -rf "${steuer:?}"/*
+        dpkg-deb -e "$datei" "$steuer"
+        name=$(awk '/^Package:/ { print $2 }' "$steuer/control")
+        if grep -q '^Multi-Arch: same' "$steuer/control"; then
+            info=$db/info/$name:$(awk '/^Architecture:/ { print $2 }' "$steuer/control")
         else
             info=$db/info/$name
         fi
         {
-            dpkg-deb -f "$datei" | sed '/^Package:/a Status: install ok installed'
+            sed '/^Package:/a Status: install ok installed' "$steuer/control"
             echo
         } >>"$db/status"
         dpkg-deb -c "$datei" | awk -v w="$wurzel" '{
             pfad = $6; sub(/^\.\/?/, "", pfad); print w "/" pfad }' | sed 's|/$||' >"$info.list"
-        rm -rf "${steuer:?}"/*
-        dpkg-deb -e "$datei" "$steuer"
         for teil in shlibs symbols; do
-            [ -f "$steuer/$teil" ] && cp "$steuer/$teil" "$info.$teil"
+            if [ -f "$steuer/$teil" ]; then cp "$steuer/$teil" "$info.$teil"; fi
         done
     done
     rm -rf "$steuer"
