@@ -42,6 +42,8 @@ fremdwurzel() {
         rm -rf "$emulator"
         mv "$emulator.unfertig" "$emulator"
     fi
+    # The private configuration was for that download; apt in the root has its own.
+    unset APT_CONFIG
 
     # binfmt_misc: mounted and writable, the handler registered.
     local binfmt=/proc/sys/fs/binfmt_misc
