@@ -145,6 +145,8 @@ if [ "$architektur" = "$heimisch" ]; then
 fi
 echo "== installing, starting and removing the package in a Debian 12 root for $architektur"
 . scripts/fremdwurzel.sh
-fremdwurzel "$architektur" "$PWD/$wurzel/wurzel" || exit 0
+emulator_holen "$architektur"
+binfmt_einrichten || exit 0
+fremdwurzel "$architektur" "$PWD/$wurzel/wurzel"
 PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py \
     "$PWD/$deb" --wurzel "$PWD/$wurzel/wurzel"

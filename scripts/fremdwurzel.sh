@@ -1,39 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by scripts/freigabe.sh, as root, with its list `aufraeumen` of
-# commands run at its end.
+# commands run at its end. Makes a Debian 12 root of another processor's
+# architecture, in which apt and the installed programs run as on that
+# processor: the kernel hands the root's programs to qemu-user (statically
+# linked, from Debian's qemu-user-static, unpacked, never installed)
+# through binfmt_misc.
 #
-#   fremdwurzel ARCHITECTURE FOLDER
+#   emulator_holen ARCHITECTURE     the emulator, into the cache
+#   binfmt_einrichten               its handler registered; returns 1, having
+#                                   said why, where binfmt_misc cannot be used
+#   fremdwurzel ARCHITECTURE FOLDER FOLDER made that root, ready for chroot
 #
-# Makes FOLDER a Debian 12 root of another processor's architecture, in
-# which apt and the installed programs run as on that processor: the
-# kernel hands the root's programs to qemu-user (statically linked, from
-# Debian's qemu-user-static, unpacked, never installed) through binfmt_misc.
-#
-# binfmt_misc is the whole machine's: what this function mounts or
-# registers there is removed again at the end, and what was there before is
-# left as it was. The root is made once with mmdebstrap and kept as a
-# tarball in the cache (scripts/zwischenspeicher.sh), made again after 30
-# days; the packages apt fetches into it are kept there too. Proc, sys, dev
-# and the X server's sockets are mounted into it.
-#
-# Returns 1, having said why, where this cannot be done here.
-fremdwurzel() {
-    local architektur=$1 ordner=$2 qemu
-    case $architektur in
-        arm64) qemu=aarch64 ;;
-        *) echo "no emulator known for $architektur" >&2; return 1 ;;
-    esac
-    . scripts/zwischenspeicher.sh
-    local cache=$VEKTOR_CACHE/wurzel
-    mkdir -p "$cache"
+# binfmt_misc is the whole machine's: what is mounted or registered there
+# is removed again at the end, and what was there before is left as it
+# was. The root is made once with mmdebstrap and kept as a tarball in the
+# cache (scripts/zwischenspeicher.sh), made again after 30 days; the
+# packages apt fetches into it are kept there too. Proc, sys, dev and the X
+# server's sockets are mounted into it. Any other failure ends the script.
+. scripts/zwischenspeicher.sh
+fremd_cache=$VEKTOR_CACHE/wurzel
 
-    # The emulator, of the same version as the host's qemu-user.
+emulator_holen() {
+    case $1 in
+        arm64) qemu=aarch64 ;;
+        *) echo "no emulator known for $1" >&2; exit 1 ;;
+    esac
+    mkdir -p "$fremd_cache"
+    # Of the same version as the host's qemu-user.
     . scripts/apt_privat.sh
-    apt_privat "$cache/apt" deb
+    apt_privat "$fremd_cache/apt" deb
     local version
     version=$(apt-cache policy qemu-user-static | awk '/Candidate:/ { print $2 }')
-    local emulator=$cache/qemu-user-static-${version//:/_}
+    emulator=$fremd_cache/qemu-user-static-${version//:/_}
     if [ ! -x "$emulator/usr/bin/qemu-$qemu-static" ]; then
         rm -rf "$emulator.unfertig"
         mkdir -p "$emulator.unfertig"
@@ -44,13 +43,15 @@ fremdwurzel() {
     fi
     # The private configuration was for that download; apt in the root has its own.
     unset APT_CONFIG
+}
 
+binfmt_einrichten() {
     # binfmt_misc: mounted and writable, the handler registered.
     local binfmt=/proc/sys/fs/binfmt_misc
     if [ ! -e "$binfmt/register" ]; then
         if ! grep -qw binfmt_misc /proc/filesystems ||
             ! mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
-            echo "== skipped: this kernel offers no binfmt_misc to run $architektur programs" \
+            echo "== skipped: this kernel offers no binfmt_misc to run $qemu programs" \
                 "in a root of their own"
             return 1
         fi
@@ -58,7 +59,7 @@ fremdwurzel() {
     fi
     if [ ! -w "$binfmt/register" ]; then
         echo "== skipped: $binfmt/register is not writable here (a container without" \
-            "the right to register binary formats), so no $architektur root can run"
+            "the right to register binary formats), so no $qemu root can run"
         return 1
     fi
     if [ ! -e "$binfmt/qemu-$qemu" ]; then
@@ -67,14 +68,17 @@ fremdwurzel() {
         local eintrag
         eintrag=$(sed "s|:/usr/libexec/qemu-binfmt/|:$emulator/usr/libexec/qemu-binfmt/|" \
             "$emulator/usr/lib/binfmt.d/qemu-$qemu.conf")
-        printf '%s' "$eintrag" >"$binfmt/register"
+        printf '%s' "$eintrag" >"$binfmt/register" || exit 1
         aufraeumen+=("echo -1 >$binfmt/qemu-$qemu")
     elif ! grep -q '^flags: .*F' "$binfmt/qemu-$qemu"; then
         echo "== skipped: this machine's binfmt_misc entry qemu-$qemu has no F flag," \
             "so its emulator would have to lie inside the root"
         return 1
     fi
+}
 
+fremdwurzel() {
+    local architektur=$1 ordner=$2 cache=$fremd_cache
     # The root before the installation, from the cache.
     local optionen="--arch=$architektur --variant=apt bookworm"
     local tar
