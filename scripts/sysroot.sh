@@ -53,7 +53,8 @@ pakete() {
         for paket in "${KERN[@]}"; do
             namen+=("$paket:$architektur")
         done
-        apt-cache policy "${namen[@]}" | awk '/^[^ ]/ { p = $1 } /Candidate:/ { print p, $2 }'
+        apt-cache policy "${namen[@]}" |
+            awk '/^[^ ]/ { p = $1; sub(/:$/, "", p) } /Candidate:/ { print p, $2 }'
     fi
 }
 
@@ -121,8 +122,8 @@ for architektur in "$@"; do
     rm -rf "$ziel.unfertig"
     mkdir -p "$ziel.unfertig/pakete"
     # shellcheck disable=SC2046
-    (cd "$ziel.unfertig/pakete" &&
-        apt-get download -qq $(printf '%s\n' "$versionen" | awk '{ print $1 "=" $2 }'))
+    (cd "$ziel.unfertig/pakete" && apt-get download -qq -o APT::Architecture="$architektur" \
+        $(printf '%s\n' "$versionen" | awk '{ print $1 "=" $2 }'))
     for datei in "$ziel.unfertig/pakete"/*.deb; do
         dpkg-deb -x "$datei" "$ziel.unfertig"
     done
