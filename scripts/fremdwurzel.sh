@@ -97,7 +97,14 @@ fremdwurzel() {
         mv "$tar.unfertig.tar" "$tar"
         echo "== the root made in $((SECONDS - start)) s"
     fi
-    rm -rf "$ordner"
+    # A run that was cut short may have left its mounts: never delete
+    # through them.
+    local eingehaengt
+    for eingehaengt in $(awk -v o="$ordner/" 'index($2, o) == 1 { print $2 }' /proc/mounts |
+        sort -r); do
+        umount -l "$eingehaengt"
+    done
+    rm -rf --one-file-system "$ordner"
     mkdir -p "$ordner"
     tar -xf "$tar" -C "$ordner"
     aufraeumen+=("rm -rf --one-file-system $ordner")
