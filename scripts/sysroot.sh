@@ -49,18 +49,19 @@ pakete() {
         # With an empty package status, what installing them would bring.
         apt-get install -s -qq --no-install-recommends -o APT::Architecture="$architektur" \
             "${namen[@]}" | awk '/^Inst / { sub(/^\(/, "", $3); print $2, $3 }' | sort
-    else
-        for paket in "${KERN[@]}"; do
-            namen+=("$paket:$architektur")
-        done
-        apt-cache policy "${namen[@]}" |
-            awk '/^[^ ]/ { p = $1; sub(/:$/, "", p) } /Candidate:/ { print p, $2 }'
+        return
     fi
+    for paket in "${KERN[@]}"; do
+        namen+=("$paket:$architektur")
+    done
+    apt-cache policy "${namen[@]}" |
+        awk '/^[^ ]/ { p = $1; sub(/:$/, "", p) } /Candidate:/ { print p, $2 }'
 }
 
 # A package database in $1/dpkg for the packages in $1/pakete, unpacked
 # under $1: status, and for each package its file list and its shlibs and
-# symbols files, as dpkg keeps them.
+# symbols files, as dpkg keeps them. The file lists name the files under
+# $2, where the sysroot will stay.
 paketdatenbank() {
     local wurzel=$1 db=$1/dpkg datei name info steuer teil
     mkdir -p "$db/info" "$db/updates"
@@ -80,7 +81,7 @@ paketdatenbank() {
             sed '/^Package:/a Status: install ok installed' "$steuer/control"
             echo
         } >>"$db/status"
-        dpkg-deb -c "$datei" | awk -v w="$wurzel" '{
+        dpkg-deb -c "$datei" | awk -v w="$2" '{
             pfad = $6; sub(/^\.\/?/, "", pfad); print w "/" pfad }' | sed 's|/$||' >"$info.list"
         for teil in shlibs symbols; do
             if [ -f "$steuer/$teil" ]; then cp "$steuer/$teil" "$info.$teil"; fi
@@ -128,9 +129,7 @@ for architektur in "$@"; do
         dpkg-deb -x "$datei" "$ziel.unfertig"
     done
     if [ "$architektur" = arm64 ]; then
-        # The package database names the files where they will stay.
-        paketdatenbank "$ziel.unfertig"
-        sed -i "s|$ziel.unfertig/|$ziel/|" "$ziel.unfertig"/dpkg/info/*.list
+        paketdatenbank "$ziel.unfertig" "$ziel"
         einrichten "$ziel.unfertig"
     fi
     rm -rf "$ziel.unfertig/pakete"
