@@ -22,6 +22,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,7 @@ namespace Rechenwerk {
 class TErweitert {
 public:
     // Every finite double is a double-extended value: taking it is exact.
-    constexpr TErweitert(double d) noexcept : f_(AusDouble(d)) {}
+    TErweitert(double d) noexcept : f_(AusDouble(d)) {}
 
     // The value ganz * 2^zweierexponent, which must be exact in the format
     // (as the constants and tables are); anything else does not compile
@@ -99,10 +100,12 @@ public:
             return a.f_.negativ ? std::weak_ordering::less : std::weak_ordering::greater;
         // Exponent, then significand, grow with the magnitude, the
         // subnormals included.
-        const auto betrag = [](TFelder f) {
-            return std::pair(f.exponent, f.signifikand);
+        const auto betrag = [](TFelder x, TFelder y) -> std::weak_ordering {
+            if (x.exponent != y.exponent)
+                return x.exponent <=> y.exponent;
+            return x.signifikand <=> y.signifikand;
         };
-        return a.f_.negativ ? betrag(b.f_) <=> betrag(a.f_) : betrag(a.f_) <=> betrag(b.f_);
+        return a.f_.negativ ? betrag(b.f_, a.f_) : betrag(a.f_, b.f_);
     }
 
     constexpr bool IstNull() const noexcept { return f_.exponent == 0 && f_.signifikand == 0; }
@@ -111,7 +114,7 @@ public:
 private:
     constexpr explicit TErweitert(TFelder f) noexcept : f_(f) {}
 
-    static constexpr TFelder AusDouble(double d) noexcept;
+    static TFelder AusDouble(double d) noexcept;
 
     // Operands are always finite, so an infinite result is an overflow of
     // the double-extended range, and a NaN can only come from an invalid step.
@@ -127,8 +130,9 @@ private:
     TFelder f_;
 };
 
-constexpr TFelder TErweitert::AusDouble(double d) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+inline TFelder TErweitert::AusDouble(double d) noexcept {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
     const bool negativ = (bits >> 63) != 0;
     const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);

@@ -3,11 +3,12 @@
 
 #include "zehnerpotenzen.inc"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,38 +23,106 @@ struct TZiffern {
     int exponent;
 };
 
+// A natural number in base 10^9, its lowest group first.
+class TGross {
+public:
+    explicit TGross(std::uint64_t n) {
+        while (n != 0) {
+            gruppen_.push_back(static_cast<std::uint32_t>(n % Basis));
+            n /= Basis;
+        }
+    }
+    // Multiplies by f^n, f at most 2^32 - 1, n times.
+    void Mal(std::uint32_t f, int n) {
+        for (; n > 0; --n) {
+            std::uint64_t uebertrag = 0;
+            for (std::uint32_t& g : gruppen_) {
+                const std::uint64_t p = std::uint64_t{g} * f + uebertrag;
+                g = static_cast<std::uint32_t>(p % Basis);
+                uebertrag = p / Basis;
+            }
+            while (uebertrag != 0) {
+                gruppen_.push_back(static_cast<std::uint32_t>(uebertrag % Basis));
+                uebertrag /= Basis;
+            }
+        }
+    }
+    std::string Dezimal() const {
+        std::string text = std::to_string(gruppen_.back());
+        for (auto g = gruppen_.rbegin() + 1; g != gruppen_.rend(); ++g) {
+            const std::string teil = std::to_string(*g);
+            text.append(9 - teil.size(), '0');
+            text += teil;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t Basis = 1'000'000'000;
+    std::vector<std::uint32_t> gruppen_;
+};
+
+// The exact decimal digits of |x| (finite, not zero), without leading
+// zeros (trailing ones may come), and E with |x| = 0.d1d2... * 10^E. x = m * 2^k with an integer m
+// of at most 53 bits: for k >= 0 the digits are those of m * 2^k, for
+// k < 0 those of m * 5^-k, whose value is 10^-k times |x|.
+TZiffern ExakteZiffern(double x) {
+    int k = 0;
+    const double bruch = std::frexp(std::fabs(x), &k); // |x| = bruch * 2^k, bruch in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
+    k -= 53;
+    TGross n(m);
+    if (k >= 0) {
+        n.Mal(std::uint32_t{1} << 29, k / 29);
+        n.Mal(std::uint32_t{1} << (k % 29), 1);
+    } else {
+        const std::uint32_t fuenfHoch13 = 1'220'703'125;
+        n.Mal(fuenfHoch13, -k / 13);
+        std::uint32_t rest = 1;
+        for (int i = 0; i < -k % 13; ++i)
+            rest *= 5;
+        n.Mal(rest, 1);
+    }
+    std::string ziffern = n.Dezimal();
+    const int exponent = static_cast<int>(ziffern.size()) + (k < 0 ? k : 0);
+    return {std::move(ziffern), exponent};
+}
+
+// Adds one in the last place of the digits, keeping their count; 99...9
+// becomes 10...0 with the exponent one higher.
+void Aufrunden(std::string& ziffern, int& exponent) {
+    auto i = ziffern.size();
+    while (i > 0 && ziffern[i - 1] == '9')
+        ziffern[--i] = '0';
+    if (i > 0) {
+        ++ziffern[i - 1];
+    } else {
+        ziffern.insert(ziffern.begin(), '1');
+        ziffern.pop_back();
+        ++exponent;
+    }
+}
+
 TZiffern Ziffern(double x) {
-    // to_chars gives the exact value rounded to 18 digits, ties to even:
-    // "d.ddddddddddddddddde-XX".
-    std::array<char, 64> puffer{};
-    const auto [ende, fehler] =
-        std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(x),
-                      std::chars_format::scientific, Zwischenstellen - 1);
-    const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
-    const std::size_t e = text.find('e');
-    std::string ziffern;
-    ziffern += text[0];
-    ziffern += text.substr(2, e - 2);
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
-    exponent += 1;
+    // First the exact value rounded to 18 digits, ties to even.
+    auto [ziffern, exponent] = ExakteZiffern(x);
+    if (ziffern.size() > static_cast<std::size_t>(Zwischenstellen)) {
+        const std::string_view rest = std::string_view(ziffern).substr(Zwischenstellen);
+        const bool ueberHalb =
+            rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != rest.npos);
+        const bool halb = rest[0] == '5' && !ueberHalb;
+        const bool ungerade = (ziffern[Zwischenstellen - 1] - '0') % 2 != 0;
+        ziffern.resize(Zwischenstellen);
+        if (ueberHalb || (halb && ungerade))
+            Aufrunden(ziffern, exponent);
+    }
+    ziffern.resize(Zwischenstellen, '0');
 
     // Then to 15 digits, a 16th digit of 5 or more rounding up.
     const bool aufrunden = ziffern[Stellen] >= '5';
     ziffern.resize(Stellen);
-    if (aufrunden) {
-        int i = Stellen - 1;
-        while (i >= 0 && ziffern[i] == '9')
-            ziffern[i--] = '0';
-        if (i >= 0) {
-            ++ziffern[i];
-        } else {
-            ziffern.insert(ziffern.begin(), '1');
-            ziffern.pop_back();
-            ++exponent;
-        }
-    }
+    if (aufrunden)
+        Aufrunden(ziffern, exponent);
     while (ziffern.size() > 1 && ziffern.back() == '0')
         ziffern.pop_back();
     return {std::move(ziffern), exponent};

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 999999999999999.875: fifteen nines and an 8 carry into a sixteenth digit.
         TextFall{"UebertragErhoehtDenExponenten", 999999999999999.9, "1E15", "1E15"},
         TextFall{"UebertragBleibtFest", 99999999999999.99, "100000000000000", "100000000000000"},
+        // 1.970426788663174999527...: 18 digits give ...17500, then the
+        // 16th digit 5 rounds up (once rounded to 15, it would round down).
+        TextFall{"ZweiRundungen", 0x1.f86de3d8787bep+0, "1,97042678866318", "1.97042678866318"},
         TextFall{"GroessterDouble", Max, "1,79769313486232E308", "1.79769313486232E308"},
         TextFall{"KleinsterNormaler", 0x1p-1022, "2,2250738585072E-308", "2.2250738585072E-308"},
         TextFall{"KleinsterSubnormaler", 0x1p-1074, "4,94065645841247E-324",
@@ -198,6 +201,7 @@ TEST(Zahlwert, LangeTexteInLinearerZeit) {
     EXPECT_THROW(Zahlwert(std::string(1 << 20, ' ') + "x", Komma), TUngueltigeZahl);
 }
 
+#if defined(__cpp_lib_to_chars)
 // The general format of the C++ library, written with "E" and without a
 // plus sign or leading exponent zeros: 1.5e+20 becomes 1.5E20.
 std::string AllgemeinesFormat(double x) {
@@ -240,6 +244,11 @@ TEST(Zahltext, GleichtDemAllgemeinenFormatBisAufDoppelteRundung) {
     // About one double in two thousand has such digits.
     EXPECT_LT(abweichend, 400);
 }
+#else
+TEST(Zahltext, GleichtDemAllgemeinenFormatBisAufDoppelteRundung) {
+    GTEST_SKIP() << "this C++ library has no to_chars for floating-point numbers to compare with";
+}
+#endif
 
 // Written and read back, a double keeps its 15 significant digits. The
 // number of cases can be raised with VEKTOR_RUNDLAUF for a long run.

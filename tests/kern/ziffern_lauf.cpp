@@ -13,15 +13,25 @@
 #include "vektor.h"
 #include "zahltext.h"
 
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
 namespace {
+
+std::uint64_t Bits(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+double AusBits(std::uint64_t bits) {
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
 
 // SplitMix64: the same numbers everywhere, unlike the standard library's
 // distributions, which each library draws in its own way.
@@ -41,18 +51,36 @@ public:
     double Double(int unten, int oben) {
         const std::uint64_t bits = Zahl();
         const auto exponent = static_cast<std::uint64_t>(unten + Bis(oben - unten + 1) + 1023);
-        return std::bit_cast<double>((bits & 0x800fffffffffffff) | exponent << 52);
+        return AusBits((bits & 0x800fffffffffffff) | exponent << 52);
     }
 
 private:
     std::uint64_t zustand_ = 20261217;
 };
 
+// C's hexadecimal form without "0x", as the standard library's to_chars
+// writes it: "1.8p+1", "-0.0000000000001p-1022", "0p+0".
 void Hex(std::string& zeile, double x) {
-    std::array<char, 40> puffer{};
-    const auto [ende, fehler] =
-        std::to_chars(puffer.data(), puffer.data() + puffer.size(), x, std::chars_format::hex);
-    zeile.append(puffer.data(), ende);
+    const std::uint64_t bits = Bits(x);
+    if ((bits >> 63) != 0)
+        zeile += '-';
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0 && bruch == 0) {
+        zeile += "0p+0";
+        return;
+    }
+    zeile += exponent == 0 ? '0' : '1';
+    if (bruch != 0) {
+        zeile += '.';
+        for (int stelle = 12; stelle >= 0 && bruch != 0; --stelle) {
+            zeile += "0123456789abcdef"[(bruch >> (4 * stelle)) & 0xf];
+            bruch &= (std::uint64_t{1} << (4 * stelle)) - 1;
+        }
+    }
+    const int zweier = exponent == 0 ? -1022 : exponent - 1023;
+    zeile += zweier < 0 ? "p-" : "p+";
+    zeile += std::to_string(std::abs(zweier));
 }
 
 // A result: its double, its number text and that text read back again.
@@ -141,7 +169,7 @@ TFall Ziehen(TZufall& z, int art) {
         const auto skala = static_cast<std::uint64_t>(z.Bis(9)) << 52;
         const auto nahe = [&](double x) {
             const auto ulps = static_cast<std::uint64_t>(z.Bis(7));
-            return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + skala + ulps - 3);
+            return AusBits(Bits(x) + skala + ulps - 3);
         };
         f.b = {nahe(f.a.x), nahe(f.a.y), nahe(f.a.z)};
         f.c = vektor(mittel);
