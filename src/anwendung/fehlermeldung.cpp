@@ -25,8 +25,11 @@ TMeldeStelle& Stelle() {
     return stelle;
 }
 
+// Opens the box and returns at once: the event loop that runs goes on and
+// delivers the box's input, with no nested loop (a browser has none). When
+// the box is closed it is deleted, and the window is given back.
 void MeldungsfensterZeigen(const QString& titel, const QString& text) {
-    QWidget* fenster = Stelle().hauptfenster.data();
+    QPointer<QWidget> fenster = Stelle().hauptfenster.data();
     // A key that reaches the window after a box has closed but before the
     // display server has made it active again finds no focus widget yet;
     // the window still knows where its focus is to go.
@@ -38,18 +41,20 @@ void MeldungsfensterZeigen(const QString& titel, const QString& text) {
     // also refuses what an accessibility client does to its controls.
     if (fenster)
         fenster->setEnabled(false);
-    {
-        TMeldungsfenster box(titel, text, fenster);
-        box.exec();
-    }
-    if (fenster) {
+    auto* box = new TMeldungsfenster(titel, text, fenster);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [fenster, fokus] {
+        Stelle().offen = false;
+        if (!fenster)
+            return;
         fenster->setEnabled(true);
         // Active again, with the focus where it was, also where no window
         // manager hands the focus back.
         fenster->activateWindow();
         if (fokus && fokus->window() == fenster)
             fokus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    });
+    box->show();
 }
 
 QString AusUtf8(std::string_view s) {
@@ -94,7 +99,6 @@ void FehlerMelden(std::exception_ptr fehler) {
         } else {
             Stelle().offen = true;
             MeldungsfensterZeigen(Titel(), text);
-            Stelle().offen = false;
         }
     } catch (...) {
         Stelle().offen = false;

@@ -20,7 +20,8 @@ QString Meldungstext(const QString& meldung);
 // the current reporter; the default one opens a modal message box with the
 // title as caption, the stop icon, the message as plain text and an OK button
 // (TMeldungsfenster), with the main window disabled while it is open and
-// active again, its focus where it was, afterwards.
+// active again, its focus where it was, afterwards. It returns while the box
+// is open: the application's event loop serves it, no loop of its own.
 void FehlerMelden(std::exception_ptr fehler);
 
 // The reporter receives the caption and the complete text of the message.

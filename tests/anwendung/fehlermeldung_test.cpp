@@ -11,10 +11,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 #include <new>
@@ -141,26 +141,25 @@ private slots:
         fenster.Edit_r->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), fenster.Edit_r);
 
-        bool gesehen = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<TMeldungsfenster*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            gesehen = true;
-            QCOMPARE(box->windowTitle(), Titel());
-            QCOMPARE(box->parentWidget(), &fenster);
-            QVERIFY(box->OK()->isDefault());
-            QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
-            QCOMPARE(box->Text(), QStringLiteral("'\u2068<b>1</b>\u2069' ist kein gültiger "
-                                                 u"Fließkommawert."));
-            // Plain text: the markup is in the document as typed, not as bold.
-            QVERIFY(!box->Textfeld()->toHtml().contains(u"font-weight:700"));
-            QVERIFY(!fenster.isEnabled());
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        // The handler returns with the box open: the event loop serves it.
         Geschuetzt([] { throw TUngueltigeZahl("<b>1</b>"); })();
+        QPointer box = qobject_cast<TMeldungsfenster*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(MeldungOffen());
+        QCOMPARE(box->windowTitle(), Titel());
+        QCOMPARE(box->parentWidget(), &fenster);
+        QVERIFY(box->OK()->isDefault());
+        QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
+        QCOMPARE(box->Text(), QStringLiteral("'\u2068<b>1</b>\u2069' ist kein gültiger "
+                                             u"Fließkommawert."));
+        // Plain text: the markup is in the document as typed, not as bold.
+        QVERIFY(!box->Textfeld()->toHtml().contains(u"font-weight:700"));
+        QVERIFY(!fenster.isEnabled());
+        QTest::keyClick(box, Qt::Key_Return);
 
-        QVERIFY(gesehen);
+        // Closed, then deleted.
+        QVERIFY(!MeldungOffen());
+        QTRY_VERIFY(!box);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(fenster.isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), &fenster);
@@ -184,11 +183,10 @@ private slots:
         QTRY_VERIFY(!QApplication::focusWidget());
         QCOMPARE(fenster.focusWidget(), fenster.Edit_r);
 
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                QTest::keyClick(box, Qt::Key_Return);
-        });
         Geschuetzt([] { throw TUeberlauf(); })();
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(fenster.focusWidget(), fenster.Edit_r);
         fenster.activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), fenster.Edit_r);
@@ -206,24 +204,25 @@ private slots:
         }));
         knopf.show();
         QVERIFY(QTest::qWaitForWindowExposed(&knopf));
-        int boxen = 0;
-        QTimer::singleShot(0, [&] {
-            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&knopf);
-            for (int i = 0; i < 5; ++i)
-                zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<TMeldungsfenster*>(w) && w->isVisible())
-                    ++boxen;
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-        });
         QTest::mouseClick(&knopf, Qt::LeftButton);
+        QVERIFY(QApplication::activeModalWidget());
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&knopf);
+        for (int i = 0; i < 5; ++i)
+            zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        int boxen = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TMeldungsfenster*>(w) && w->isVisible())
+                ++boxen;
         QCOMPARE(laeufe, 1);
         QCOMPARE(boxen, 1);
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         // Once the box is closed the handler runs again.
-        QTimer::singleShot(
-            0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         QTest::mouseClick(&knopf, Qt::LeftButton);
         QCOMPARE(laeufe, 2);
+        QVERIFY(QApplication::activeModalWidget());
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
     // Behind an open box the window takes nothing from an accessibility
@@ -290,18 +289,13 @@ private slots:
         };
         const QStringList vorher = zustand();
 
-        bool gesehen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box)
-                return;
-            gesehen = true;
-            zugriff(fenster);
-            QCoreApplication::processEvents();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
         Geschuetzt([] { throw TUeberlauf(); })();
-        QVERIFY(gesehen);
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        zugriff(fenster);
+        QCoreApplication::processEvents();
+        QCOMPARE(zustand(), vorher);
+        QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(zustand(), vorher);
 
         zugriff(fenster);
