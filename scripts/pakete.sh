@@ -40,6 +40,10 @@ TESTS=(
     g++-mingw-w64-x86-64-posix m4 wixl wine wine64
     # a German locale for wine's user, compiled by the test itself
     locales
+    # the program for the browser (its libraries are built from Debian's
+    # sources into the cache), its page driven in Chromium through the
+    # DevTools protocol
+    emscripten chromium python3-websocket
 )
 
 pakete=("${PROGRAMM[@]}")

@@ -4,6 +4,7 @@
 #include "anwendung.h"
 #include "anzeigewaechter.h"
 #include "erweitert.h"
+#include "seite.h"
 #include "vektor1.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     TForm1 Form1(DezimaltrennerDesSystems());
     DezimaltrennerVerfolgen(
         &Form1, [&Form1](const QString& trenner) { Form1.DezimaltrennerSetzen(trenner); });
+    SeiteEinrichten(Form1);
     Form1.show();
     QApplication::exec();
     return 0;

@@ -47,8 +47,8 @@ private:
     std::function<void(const QString&)> uebernehmen_;
 };
 
-#ifdef Q_OS_WIN
-// Windows has none of the DejaVu fonts: the window's captions are measured
+#ifdef VEKTOR_SCHRIFTEN_MITGEBEN
+// Windows and a browser have none of the DejaVu fonts: the window's captions are measured
 // for DejaVu Sans Condensed, everything else is set in DejaVu Sans as on a
 // Linux desktop, and the diagram, drawn anew on a scaled screen, is lettered
 // in DejaVu Serif. Their licence lets them travel inside the program.
@@ -87,10 +87,15 @@ void DezimaltrennerVerfolgen(QObject* empfaenger, std::function<void(const QStri
 }
 
 void AnwendungEinrichten(QApplication& /*app*/) {
+#ifdef Q_OS_WASM
+    // A page's program has no file of its own ("this.program").
+    titel = Anwendungstitel(QStringLiteral("vektorberechnungen"));
+#else
     titel = Anwendungstitel(QCoreApplication::applicationFilePath());
+#endif
     // Matches the installed desktop entry, so task bars find its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
-#ifdef Q_OS_WIN
+#ifdef VEKTOR_SCHRIFTEN_MITGEBEN
     SchriftenLaden();
 #endif
     // The style belongs to the application: tooltips ask it for their delay.

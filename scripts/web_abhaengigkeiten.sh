@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds what the browser program links statically, from Debian's source
+# packages, with Debian's emscripten: GMP, MPFR, a small static Qt (qtbase:
+# Core, Gui, Widgets, Test, the wasm platform) and GoogleTest for wasm32. Each
+# part is built once into a cache outside the clone and reused:
+#
+#   $VEKTOR_CACHE/web/<part>-<version>-<hash of its options>/
+#
+# A part is built in <that folder>.unfertig and renamed into place only
+# when it is whole, so a build cut short is never taken for a finished
+# one. It is resumed, not begun again: the sources, the configuration and
+# the build folder stay there, and the next run goes on where the last
+# one stopped (make and ninja rebuild only what is missing).
+#
+# Prints the finished prefixes, separated by ';', on the last line of
+# standard output; progress and everything else goes to standard error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+projekt=$PWD
+
+. scripts/zwischenspeicher.sh
+cache=$VEKTOR_CACHE/web
+mkdir -p "$cache" 2>/dev/null || true
+exec 3>&1 1>&2
+beschreibbar=false
+if [ -w "$cache" ]; then
+    beschreibbar=true
+    exec 9>"$cache/.sperre"
+    flock 9
+fi
+
+# Debian's emscripten, its Python and its node (another node may come first
+# on PATH; the compiler's own configuration names /usr/bin/node).
+export EMSDK_PYTHON=/usr/bin/python3
+export NODE_PATH=/usr/share/nodejs
+export EM_NODE_JS=/usr/bin/node
+jobs=$(nproc)
+compiler=$(emcc --version | head -n 1)
+
+# Qt looks for an emscripten SDK's layout: a folder with .emscripten and
+# the compiler below it. This one points at Debian's.
+emsdk=$cache/emsdk
+if $beschreibbar; then
+    mkdir -p "$emsdk/em"
+    ln -sfn /usr/share/emscripten/cmake "$emsdk/em/cmake"
+    for werkzeug in emcc em++ emar emranlib emconfigure emmake emcmake; do
+        ln -sfn "/usr/bin/$werkzeug" "$emsdk/em/$werkzeug"
+    done
+    # Qt reads the root as a path below EMSDK.
+    printf "EMSCRIPTEN_ROOT = 'em'\nLLVM_ROOT = '/usr/bin'\nBINARYEN_ROOT = '/usr'\nNODE_JS = '/usr/bin/node'\n" \
+        >"$emsdk/.emscripten"
+fi
+export EMSDK=$emsdk
+
+apt_dir=$cache/apt
+. scripts/apt_privat.sh
+if $beschreibbar; then
+    apt_privat "$apt_dir" deb-src
+else
+    export APT_CONFIG=$apt_dir/apt.conf
+fi
+version() {
+    apt-cache showsrc "$1" |
+        awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
+}
+# Unpacks source package $1 at version $2 into directory $3, once.
+auspacken() {
+    [ -f "$3/.ausgepackt" ] && return 0
+    local arbeit
+    rm -rf "$3"
+    arbeit=$(mktemp -d "$cache/quelle.XXXXXX")
+    (cd "$arbeit" && apt-get source -qq "$1=$2" >/dev/null)
+    mv "$(find "$arbeit" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$3"
+    rm -rf "$arbeit"
+    touch "$3/.ausgepackt"
+}
+schluessel() {
+    printf '%s-%s-%s' "$1" "${2//:/_}" "$(printf '%s\n' "$3" "$compiler" | sha256sum | cut -c1-12)"
+}
+
+prefixe=()
+teil() {
+    local name=$1 ver=$2 optionen=$3 dir tmp
+    dir=$cache/$(schluessel "$name" "$ver" "$optionen")
+    if [ ! -d "$dir" ]; then
+        if ! $beschreibbar; then
+            echo "error: $dir is missing, and $cache is not writable here" >&2
+            exit 1
+        fi
+        tmp=$dir.unfertig
+        if [ -d "$tmp" ]; then
+            echo "== web: resuming $name $ver (into $dir)"
+        else
+            echo "== web: building $name $ver (once, into $dir)"
+        fi
+        # Unfinished builds of other versions or options are left over from
+        # an older key; they are not resumed.
+        find "$cache" -maxdepth 1 -name "$name-*.unfertig" ! -path "$tmp" -exec rm -rf {} +
+        mkdir -p "$tmp/quelle"
+        local start=$SECONDS
+        "bauen_$name" "$ver" "$tmp" "$tmp/prefix"
+        printf '%s %s\n' "$name" "$ver" >"$tmp/prefix/VERSION"
+        rm -rf "$tmp/quelle" "$tmp/bau"
+        mv "$tmp" "$dir"
+        echo "== web: $name built in $((SECONDS - start)) s (this run)"
+    fi
+    prefixe+=("$dir/prefix")
+}
+
+# make with a count of what is left; configure only once (its marker).
+autotools() {
+    local quelle=$1 bau=$2 prefix=$3
+    shift 3
+    mkdir -p "$bau"
+    if [ ! -f "$bau/.konfiguriert" ]; then
+        (cd "$bau" && CC_FOR_BUILD=gcc emconfigure "$quelle/configure" "$@" \
+            --prefix="$prefix" >konfiguration.log 2>&1) || {
+            tail -n 30 "$bau/konfiguration.log"
+            return 1
+        }
+        touch "$bau/.konfiguriert"
+    fi
+    (cd "$bau" && emmake make -s -j"$jobs" >bau.log 2>&1 && emmake make -s install >>bau.log 2>&1) || {
+        tail -n 40 "$bau/bau.log"
+        return 1
+    }
+}
+
+gmp_optionen="--host=none --build=x86_64-pc-linux-gnu --disable-assembly --enable-static --disable-shared --enable-cxx=no"
+bauen_gmp() {
+    auspacken gmp "$1" "$2/quelle/gmp"
+    # Debian's dfsg source lacks the manual; the build needs only its Makefile.
+    mkdir -p "$2/quelle/gmp/doc"
+    printf 'all install install-data install-exec check clean distclean:\n\t@:\n' \
+        >"$2/quelle/gmp/doc/Makefile.in"
+    # shellcheck disable=SC2086
+    autotools "$2/quelle/gmp" "$2/bau" "$3" $gmp_optionen
+}
+
+mpfr_optionen="--host=none --build=x86_64-pc-linux-gnu --enable-static --disable-shared --disable-thread-safe"
+bauen_mpfr() {
+    auspacken mpfr4 "$1" "$2/quelle/mpfr"
+    # shellcheck disable=SC2086
+    autotools "$2/quelle/mpfr" "$2/bau" "$3" $mpfr_optionen --with-gmp="$gmp_prefix"
+}
+
+# What the program uses of Qt, and nothing more. OpenGL stays: the wasm
+# platform's backing store draws through WebGL.
+qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+ -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+ -DFEATURE_thread=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+ -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+ -DFEATURE_androiddeployqt=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+ -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+ -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_system_freetype=OFF
+ -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_pkg_config=OFF
+ -DFEATURE_sql_sqlite=OFF -DFEATURE_system_sqlite=OFF -DFEATURE_brotli=OFF"
+bauen_qt() {
+    auspacken qt6-base "$1" "$2/quelle/qtbase"
+    if [ ! -f "$2/bau/.konfiguriert" ]; then
+        # shellcheck disable=SC2086
+        cmake -S "$2/quelle/qtbase" -B "$2/bau" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_INSTALL_PREFIX="$3" $qt_optionen >"$2/konfiguration.log" 2>&1 || {
+            tail -n 40 "$2/konfiguration.log"
+            return 1
+        }
+        touch "$2/bau/.konfiguriert"
+    fi
+    # Progress: ninja's count of steps, every 100th line.
+    cmake --build "$2/bau" -j"$jobs" 2>&1 | tee "$2/bau.log" |
+        awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); if (n[1] % 100 == 0) print "   qt: " n[1] "/" n[2]; fflush() }'
+    [ "${PIPESTATUS[0]}" -eq 0 ] || {
+        tail -n 60 "$2/bau.log"
+        return 1
+    }
+    cmake --install "$2/bau" >/dev/null
+}
+
+# No threads in the browser.
+gtest_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -Dgtest_disable_pthreads=ON"
+bauen_gtest() {
+    # shellcheck disable=SC2086
+    cmake -S /usr/src/googletest -B "$2/bau" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_INSTALL_PREFIX="$3" $gtest_optionen >/dev/null
+    cmake --build "$2/bau" >/dev/null
+    cmake --install "$2/bau" >/dev/null
+}
+
+teil gmp "$(version gmp)" "$gmp_optionen"
+gmp_prefix=${prefixe[-1]}
+teil mpfr "$(version mpfr4)" "$mpfr_optionen
+gmp=$gmp_prefix"
+teil gtest "$(dpkg-query -W -f='${Version}' googletest)" "$gtest_optionen"
+teil qt "$(version qt6-base)" "$qt_optionen"
+
+(
+    IFS=';'
+    echo "${prefixe[*]}"
+) >&3

@@ -1,0 +1,292 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program's page in headless Chromium, driven through the DevTools
+protocol as a person uses it: key presses and typed text, mouse clicks and
+touch taps at the controls' places (fenster.STEUERELEMENTE), the clipboard
+read back with its permission granted, screenshots of the window. The site
+is served from a folder by a small web server on 127.0.0.1, which records
+every request and can be stopped and started again (offline)."""
+
+import base64
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+
+import websocket
+
+from bild import png_lesen
+from fenster import mitte
+from grundlagen import warten
+
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+
+
+class Webserver:
+    """Serves `ordner` on 127.0.0.1 at a port of its own, .wasm as
+    application/wasm; `anfragen` lists every path asked for."""
+
+    def __init__(self, ordner):
+        self.ordner, self.anfragen, self.port, self._server = ordner, [], 0, None
+
+    def starten(self):
+        ordner, anfragen = self.ordner, self.anfragen
+
+        class Bearbeiter(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".webmanifest": "application/manifest+json"}
+
+            def __init__(self, *a, **k):
+                super().__init__(*a, directory=ordner, **k)
+
+            def log_message(self, *a):
+                pass
+
+            def do_GET(self):
+                anfragen.append(self.path)
+                super().do_GET()
+
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Bearbeiter)
+        self.port = self._server.server_address[1]
+        threading.Thread(target=self._server.serve_forever, daemon=True).start()
+        return self
+
+    def anhalten(self):
+        if self._server:
+            self._server.shutdown()
+            self._server.server_close()
+            self._server = None
+
+    @property
+    def adresse(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+# Keys by the names the X drivers use: (key, code, Windows key code, text).
+_TASTEN = {
+    "Tab": ("Tab", "Tab", 9, ""), "Return": ("Enter", "Enter", 13, "\r"),
+    "Escape": ("Escape", "Escape", 27, ""), "BackSpace": ("Backspace", "Backspace", 8, ""),
+    "Delete": ("Delete", "Delete", 46, ""), "space": (" ", "Space", 32, " "),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, ""), "Right": ("ArrowRight", "ArrowRight", 39, ""),
+    "Up": ("ArrowUp", "ArrowUp", 38, ""), "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "Home": ("Home", "Home", 36, ""), "End": ("End", "End", 35, ""),
+}
+_MODIFIKATOREN = {"alt": 1, "ctrl": 2, "shift": 8}
+
+
+def _taste(name):
+    if name in _TASTEN:
+        return _TASTEN[name]
+    if len(name) == 1:
+        if name.isalpha():
+            return (name, "Key" + name.upper(), ord(name.upper()), name)
+        if name.isdigit():
+            return (name, "Digit" + name, ord(name), name)
+        return (name, "", 0, name)
+    raise ValueError(f"unbekannte Taste {name!r}")
+
+
+class Chromium:
+    """Headless Chromium with one page, its DevTools connection, and what
+    its console said."""
+
+    def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False):
+        self.sprache, self.breite, self.hoehe, self.mobil = sprache, breite, hoehe, mobil
+        self.konsole, self.anfragen, self._nummer = [], [], 0
+
+    def __enter__(self):
+        self._profil = tempfile.mkdtemp(prefix="vektor-chromium-")
+        argumente = [
+            CHROMIUM, "--headless=new", "--remote-debugging-port=0",
+            f"--user-data-dir={self._profil}", f"--accept-lang={self.sprache}",
+            f"--window-size={self.breite},{self.hoehe}", "--enable-unsafe-swiftshader",
+            "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-default-apps",
+            "--disable-extensions", "--metrics-recording-only", "--disable-domain-reliability",
+            "--disable-client-side-phishing-detection", "--password-store=basic",
+            "--hide-scrollbars", "--force-color-profile=srgb", "about:blank"]
+        # The sandbox cannot start as root.
+        if os.geteuid() == 0:
+            argumente.insert(1, "--no-sandbox")
+        self.prozess = subprocess.Popen(argumente, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        datei = os.path.join(self._profil, "DevToolsActivePort")
+        warten(lambda: os.path.exists(datei) and len(open(datei).read().split()) >= 2, 30,
+               "den DevTools-Anschluss von Chromium")
+        port, pfad = open(datei).read().split()[:2]
+        self._ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}", timeout=60,
+                                               suppress_origin=True)
+        self._ereignisse = []
+        ziel = self.befehl("Target.createTarget", url="about:blank")["targetId"]
+        self._sitzung = self.befehl("Target.attachToTarget", targetId=ziel,
+                                    flatten=True)["sessionId"]
+        for bereich in ("Page", "Runtime", "Network", "Log"):
+            self.seite(bereich + ".enable")
+        self.seite("Emulation.setFocusEmulationEnabled", enabled=True)
+        if self.mobil:
+            self.seite("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        return self
+
+    def __exit__(self, *fehler):
+        try:
+            self._ws.close()
+        finally:
+            self.prozess.terminate()
+            try:
+                self.prozess.wait(10)
+            except subprocess.TimeoutExpired:
+                self.prozess.kill()
+            shutil.rmtree(self._profil, ignore_errors=True)
+
+    # -- the protocol
+    def _senden(self, methode, sitzung, parameter):
+        self._nummer += 1
+        nachricht = {"id": self._nummer, "method": methode, "params": parameter}
+        if sitzung:
+            nachricht["sessionId"] = sitzung
+        self._ws.send(json.dumps(nachricht))
+        nummer = self._nummer
+        while True:
+            antwort = json.loads(self._ws.recv())
+            if antwort.get("id") == nummer:
+                if "error" in antwort:
+                    raise RuntimeError(f"{methode}: {antwort['error']}")
+                return antwort.get("result", {})
+            self._ereignis(antwort)
+
+    def _ereignis(self, e):
+        methode, p = e.get("method"), e.get("params", {})
+        if methode == "Runtime.consoleAPICalled":
+            self.konsole.append(" ".join(str(a.get("value", a.get("description", "")))
+                                         for a in p.get("args", [])))
+        elif methode == "Log.entryAdded":
+            self.konsole.append(p["entry"].get("text", ""))
+        elif methode == "Runtime.exceptionThrown":
+            self.konsole.append("Ausnahme: " + json.dumps(p.get("exceptionDetails", {}))[:400])
+        elif methode == "Network.requestWillBeSent":
+            self.anfragen.append(p["request"]["url"])
+
+    def befehl(self, methode, **parameter):
+        """A command to the browser."""
+        return self._senden(methode, None, parameter)
+
+    def seite(self, methode, **parameter):
+        """A command to the page."""
+        return self._senden(methode, self._sitzung, parameter)
+
+    def ausfuehren(self, ausdruck, geste=False):
+        """The value of a JavaScript expression in the page (a promise's
+        result, awaited)."""
+        r = self.seite("Runtime.evaluate", expression=ausdruck, returnByValue=True,
+                       awaitPromise=True, userGesture=geste)
+        if "exceptionDetails" in r:
+            raise RuntimeError(f"{ausdruck}: {r['exceptionDetails']}")
+        return r["result"].get("value")
+
+    def pumpen(self):
+        """Takes in the events that have arrived."""
+        self.ausfuehren("0")
+
+    # -- the page
+    def oeffnen(self, adresse):
+        self.seite("Page.navigate", url=adresse)
+
+    def neu_laden(self):
+        self.seite("Page.reload", ignoreCache=False)
+
+    def warte_auf_fenster(self, sekunden=60.0):
+        """Waits until the program has shown its window in the page; its
+        rectangle in CSS pixels."""
+        warten(lambda: self.ausfuehren("document.body.dataset.bereit === 'ja'"), sekunden,
+               "das Fenster des Programms in der Seite")
+        r = self.ausfuehren("(() => { const r = document.getElementById('fenster')"
+                            ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+        self.links, self.oben = r[0], r[1]
+        return r
+
+    def zwischenablage_erlauben(self, adresse):
+        self.befehl("Browser.grantPermissions", origin=adresse.rstrip("/"),
+                    permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def aufnahme(self, links, oben, breite, hoehe):
+        """The page's pixels in a rectangle of CSS pixels, as a Bild."""
+        r = self.seite("Page.captureScreenshot", format="png", clip={
+            "x": links, "y": oben, "width": breite, "height": hoehe, "scale": 1})
+        datei = tempfile.NamedTemporaryFile(suffix=".png", delete=False)
+        try:
+            datei.write(base64.b64decode(r["data"]))
+            datei.close()
+            return png_lesen(datei.name)
+        finally:
+            os.unlink(datei.name)
+
+
+class Hand:
+    """A person's hands on the window in the page: the same calls as
+    fenster.Bedienung on an X display."""
+
+    def __init__(self, browser, geduld=10.0):
+        self.b, self.geduld = browser, geduld
+
+    def _punkt(self, name, zeile=None):
+        x, y = mitte(name, zeile)
+        return self.b.links + x, self.b.oben + y
+
+    def klicke(self, name, zeile=None):
+        x, y = self._punkt(name, zeile)
+        for art in ("mousePressed", "mouseReleased"):
+            self.b.seite("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left",
+                         clickCount=1)
+
+    def tippe_an(self, name, zeile=None):
+        """A tap of a finger on a touch screen."""
+        x, y = self._punkt(name, zeile)
+        self.b.seite("Input.dispatchTouchEvent", type="touchStart",
+                     touchPoints=[{"x": x, "y": y, "id": 1}])
+        self.b.seite("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tippe(self, *tasten):
+        """Presses keys by their names ("Tab", "ctrl+a", "Return", "alt+s")."""
+        for kombination in tasten:
+            teile = kombination.split("+")
+            modifikatoren = sum(_MODIFIKATOREN[m] for m in teile[:-1])
+            key, code, vk, text = _taste(teile[-1])
+            if modifikatoren & ~_MODIFIKATOREN["shift"]:
+                text = ""
+            unten = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+                     "windowsVirtualKeyCode": vk, "modifiers": modifikatoren}
+            if text:
+                unten["text"] = text
+            self.b.seite("Input.dispatchKeyEvent", **unten)
+            self.b.seite("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+                         windowsVirtualKeyCode=vk, modifiers=modifikatoren)
+
+    def schreibe(self, text):
+        """Types a text character by character, as key presses."""
+        for zeichen in text:
+            self.tippe(zeichen if zeichen != " " else "space")
+
+    def kopiere(self):
+        """Ctrl+C, read back from the browser's clipboard (cleared first)."""
+        self.b.ausfuehren("navigator.clipboard.writeText('\\u0000leer')", geste=True)
+        self.tippe("ctrl+c")
+        text = [None]
+
+        def da():
+            text[0] = self.b.ausfuehren("navigator.clipboard.readText()", geste=True)
+            return text[0] != "\u0000leer"
+        warten(da, self.geduld, "den kopierten Text in der Zwischenablage")
+        return text[0]
+
+    def kopiere_aus(self, name, zeile=None):
+        self.klicke(name, zeile)
+        self.tippe("ctrl+a")
+        return self.kopiere()
+
+    def ersetze(self, name, text):
+        self.klicke(name)
+        self.tippe("ctrl+a")
+        self.schreibe(text)

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Puts the site together in ZIEL from the program's two files (PROGRAMM_JS,
+# PROGRAMM_WASM), the page's sources in QUELLE and the icons in SYMBOLE:
+# the page with the size of the WebAssembly file for its progress, the
+# manifest, and the service worker with the list of files and their hash.
+file(REMOVE_RECURSE ${ZIEL})
+file(MAKE_DIRECTORY ${ZIEL})
+file(COPY ${PROGRAMM_JS} ${PROGRAMM_WASM} ${QUELLE}/seite.js ${QUELLE}/seite.css
+    DESTINATION ${ZIEL})
+file(GLOB symbole ${SYMBOLE}/symbol-*.png)
+file(COPY ${symbole} DESTINATION ${ZIEL})
+
+file(SIZE ${PROGRAMM_WASM} VEKTOR_WASM_BYTES)
+configure_file(${QUELLE}/index.html.in ${ZIEL}/index.html @ONLY)
+configure_file(${QUELLE}/manifest.webmanifest.in ${ZIEL}/manifest.webmanifest @ONLY)
+
+# Every file but the worker itself, and "./", the address the page is
+# opened by.
+file(GLOB dateien RELATIVE ${ZIEL} ${ZIEL}/*)
+list(SORT dateien)
+set(inhalt "")
+set(VEKTOR_SEITE_DATEIEN "\"./\"")
+foreach(datei IN LISTS dateien)
+    file(SHA256 ${ZIEL}/${datei} summe)
+    string(APPEND inhalt "${datei} ${summe}\n")
+    string(APPEND VEKTOR_SEITE_DATEIEN ", \"${datei}\"")
+endforeach()
+string(SHA256 VEKTOR_SEITE_HASH "${inhalt}")
+string(SUBSTRING ${VEKTOR_SEITE_HASH} 0 12 VEKTOR_SEITE_HASH)
+configure_file(${QUELLE}/sw.js.in ${ZIEL}/sw.js @ONLY)
