@@ -2,6 +2,8 @@
 // The yardstick for the program's start-up: a bare Qt Widgets window with
 // the same kinds and numbers of widgets, placed the same way and in the same
 // fonts, doing nothing else. Built for the benchmark only; not shipped.
+#include "seite.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
 
     fenster.move(189, 224);
     fenster.resize(881, 465);
+    SeiteEinrichten(fenster);
     fenster.show();
     return QApplication::exec();
 }

@@ -41,9 +41,9 @@ TESTS=(
     # a German locale for wine's user, compiled by the test itself
     locales
     # the program for the browser (its libraries are built from Debian's
-    # sources into the cache), its page driven in Chromium through the
-    # DevTools protocol
-    emscripten chromium python3-websocket
+    # sources into the cache) with its fonts cut to the scripts it needs,
+    # its page driven in Chromium through the DevTools protocol
+    emscripten fonttools chromium python3-websocket
 )
 
 pakete=("${PROGRAMM[@]}")

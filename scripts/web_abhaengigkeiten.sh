@@ -104,6 +104,8 @@ teil() {
         rm -rf "$tmp/quelle" "$tmp/bau"
         mv "$tmp" "$dir"
         echo "== web: $name built in $((SECONDS - start)) s (this run)"
+        # What an older key built is not used again.
+        find "$cache" -maxdepth 1 -name "$name-*" ! -path "$dir" -exec rm -rf {} +
     fi
     prefixe+=("$dir/prefix")
 }
@@ -145,9 +147,10 @@ bauen_mpfr() {
     autotools "$2/quelle/mpfr" "$2/bau" "$3" $mpfr_optionen --with-gmp="$gmp_prefix"
 }
 
-# What the program uses of Qt, and nothing more. OpenGL stays: the wasm
-# platform's backing store draws through WebGL.
-qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+# What the program uses of Qt, and nothing more, optimised for size: the
+# page's transfer counts. OpenGL stays: the wasm platform's backing store
+# draws through WebGL.
+qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
  -DFEATURE_thread=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF

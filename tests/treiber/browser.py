@@ -75,6 +75,7 @@ _TASTEN = {
     "Home": ("Home", "Home", 36, ""), "End": ("End", "End", 35, ""),
 }
 _MODIFIKATOREN = {"alt": 1, "ctrl": 2, "shift": 8}
+_BEFEHLE = {"ctrl+c": "copy", "ctrl+x": "cut", "ctrl+v": "paste"}
 
 
 def _taste(name):
@@ -200,8 +201,12 @@ class Chromium:
     def warte_auf_fenster(self, sekunden=60.0):
         """Waits until the program has shown its window in the page; its
         rectangle in CSS pixels."""
-        warten(lambda: self.ausfuehren("document.body.dataset.bereit === 'ja'"), sekunden,
-               "das Fenster des Programms in der Seite")
+        def bereit():
+            try:
+                return self.ausfuehren("!!document.body && document.body.dataset.bereit === 'ja'")
+            except RuntimeError:
+                return False  # the page is still being replaced
+        warten(bereit, sekunden, "das Fenster des Programms in der Seite")
         r = self.ausfuehren("(() => { const r = document.getElementById('fenster')"
                             ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
         self.links, self.oben = r[0], r[1]
@@ -260,6 +265,11 @@ class Hand:
                      "windowsVirtualKeyCode": vk, "modifiers": modifikatoren}
             if text:
                 unten["text"] = text
+            # What the browser's own keyboard handling does with these: the
+            # copy, cut and paste commands, whose events the page receives.
+            befehl = _BEFEHLE.get(kombination)
+            if befehl:
+                unten["commands"] = [befehl]
             self.b.seite("Input.dispatchKeyEvent", **unten)
             self.b.seite("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                          windowsVirtualKeyCode=vk, modifiers=modifikatoren)

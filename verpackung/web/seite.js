@@ -28,6 +28,15 @@
       modul.qtResizeContainerElement(fenster);
   }
 
+  function leinwandFokussieren() {
+    const leinwand = fenster.querySelector("canvas");
+    if (leinwand && document.activeElement !== leinwand)
+      leinwand.focus({ preventScroll: true });
+  }
+  // Qt keeps a click from moving the focus: a click or tap into the window
+  // gives the canvas the keys back (after a click on the page around it).
+  fenster.addEventListener("pointerdown", leinwandFokussieren, true);
+
   globalThis.vektorSeite = {
     // The window's size in CSS pixels: Qt's screen takes it (a window of
     // the browser's Qt fills its screen), and a narrower viewport (a
@@ -46,9 +55,17 @@
       const viewport = document.querySelector('meta[name="viewport"]');
       if (viewport)
         viewport.content = "width=" + (breite + 16);
-      // Not inside the program's own call: once it has returned.
-      setTimeout(screenAnpassen, 0);
+      // Not inside the program's own call: once it has returned. Qt's
+      // canvas takes the keys where it has the focus; it could not take it
+      // while it was hidden.
+      setTimeout(() => {
+        screenAnpassen();
+        leinwandFokussieren();
+      }, 0);
       document.body.dataset.bereit = "ja";
+      // Qt draws the window in the next frame; the one after it has it on
+      // the screen. The benchmark reads this mark.
+      requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("fenster-gezeichnet")));
     },
     // A tab cannot close itself: the page says that the program has ended.
     beendet() {

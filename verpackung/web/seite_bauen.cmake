@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the site together in ZIEL from the program's two files (PROGRAMM_JS,
-# PROGRAMM_WASM), the page's sources in QUELLE and the icons in SYMBOLE:
+# PROGRAMM_WASM, named vektorberechnungen.js and .wasm in the site), the
+# page's sources in QUELLE and the icons in SYMBOLE:
 # the page with the size of the WebAssembly file for its progress, the
 # manifest, and the service worker with the list of files and their hash.
 file(REMOVE_RECURSE ${ZIEL})
 file(MAKE_DIRECTORY ${ZIEL})
-file(COPY ${PROGRAMM_JS} ${PROGRAMM_WASM} ${QUELLE}/seite.js ${QUELLE}/seite.css
-    DESTINATION ${ZIEL})
+file(COPY_FILE ${PROGRAMM_JS} ${ZIEL}/vektorberechnungen.js)
+file(COPY_FILE ${PROGRAMM_WASM} ${ZIEL}/vektorberechnungen.wasm)
+file(COPY ${QUELLE}/seite.js ${QUELLE}/seite.css DESTINATION ${ZIEL})
 file(GLOB symbole ${SYMBOLE}/symbol-*.png)
 file(COPY ${symbole} DESTINATION ${ZIEL})
 
-file(SIZE ${PROGRAMM_WASM} VEKTOR_WASM_BYTES)
+file(SIZE ${ZIEL}/vektorberechnungen.wasm VEKTOR_WASM_BYTES)
 configure_file(${QUELLE}/index.html.in ${ZIEL}/index.html @ONLY)
 configure_file(${QUELLE}/manifest.webmanifest.in ${ZIEL}/manifest.webmanifest @ONLY)
 

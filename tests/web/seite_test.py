@@ -1,0 +1,192 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The site in headless Chromium, served from 127.0.0.1, as pupils meet it:
+the example typed with key events and its results copied out; a text that
+is no number gives the German box, Enter closes it and the window
+calculates again; de-DE writes a comma, en-US a point; a tap on a touch
+screen gives a cell the focus and a tap on "Berechne !" calculates; the
+window beside the Linux program's (the same size, the differing pixels
+counted and saved); a second visit with the server stopped starts from
+the service worker; "Schließen" and Alt+S leave the page that says the
+program has ended. No file comes from anywhere but the site itself, and
+the Content-Security-Policy is never broken.
+
+    seite_test.py SEITE [LINUX-PROGRAMM]"""
+
+import os
+import sys
+import unittest
+
+from bild import pixel_unterschiede
+from browser import Chromium, Hand, Webserver
+from grundlagen import warten
+
+SEITE = os.path.abspath(sys.argv[1])
+LINUX = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else None
+del sys.argv[1:]
+AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
+BEISPIEL = {
+    "Edit_SkalarProd": "17", "Edit_Betrag_a": "3,74165738677394",
+    "Edit_Betrag_b": "6,40312423743285", "Edit_Winkel": "44,8003615217569°",
+    "Edit_V_Spat": "23",
+}
+
+
+def beispiel_rechnen(hand):
+    """Grid a's column typed over from its first cell (where the focus
+    starts), the factor replaced, and Enter: "Berechne !"."""
+    hand.schreibe("1")
+    hand.tippe("Tab")
+    hand.schreibe("2")
+    hand.tippe("Tab")
+    hand.schreibe("3")
+    hand.tippe("Tab")
+    hand.ersetze("Edit_r", "2,5")
+    hand.tippe("Return")
+
+
+class Seite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Webserver(SEITE).starten()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.anhalten()
+
+    def oeffnen(self, browser):
+        browser.zwischenablage_erlauben(self.server.adresse)
+        browser.oeffnen(self.server.adresse)
+        return browser.warte_auf_fenster()
+
+    def sauber(self, browser):
+        """Nothing but the site's own files, and no broken policy."""
+        browser.pumpen()
+        fremd = [a for a in browser.anfragen
+                 if not a.startswith(self.server.adresse) and not a.startswith(("data:", "blob:"))]
+        self.assertEqual(fremd, [])
+        verstoesse = [z for z in browser.konsole if "Content Security Policy" in z]
+        self.assertEqual(verstoesse, [])
+
+    def test_beispiel_box_und_ende(self):
+        with Chromium("de-DE") as b:
+            _, _, breite, hoehe = self.oeffnen(b)
+            self.assertEqual(b.ausfuehren("document.title"), "Vektorberechnungen")
+            self.assertEqual(b.ausfuehren("document.documentElement.lang"), "de")
+            hand = Hand(b)
+            beispiel_rechnen(hand)
+            for name, text in BEISPIEL.items():
+                self.assertEqual(hand.kopiere_aus(name), text, name)
+            self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "2,5")
+
+            # A point is no decimal separator here: the box, captioned with
+            # the program's title; its text copied with Ctrl+C.
+            hand.ersetze("Edit_r", "1.5")
+            hand.tippe("Return")
+            self.assertEqual(hand.kopiere(),
+                             "'\u20681.5\u2069' ist kein gültiger Fließkommawert.")
+            hand.tippe("Return")
+            # The window works on.
+            hand.ersetze("Edit_r", "-2")
+            hand.tippe("Return")
+            self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "-2")
+
+            hand.tippe("alt+s")
+            warten(lambda: b.ausfuehren("!document.getElementById('ende').hidden"), 10,
+                   "die Seite, die das Ende meldet")
+            self.assertIn("beendet", b.ausfuehren("document.getElementById('ende').innerText"))
+            self.assertTrue(b.ausfuehren("document.getElementById('fenster').hidden"))
+            self.sauber(b)
+
+    def test_trenner_nach_sprache(self):
+        for sprache, faktor, betrag in (("de-DE", "-1,5", "3,74165738677394"),
+                                        ("en-US", "-1.5", "3.74165738677394")):
+            with self.subTest(sprache=sprache), Chromium(sprache) as b:
+                self.oeffnen(b)
+                hand = Hand(b)
+                self.assertEqual(hand.kopiere_aus("Edit_r"), faktor)
+                hand.ersetze("Vektor_a_txt", "1")
+                beispiel = {"de-DE": "2,5", "en-US": "2.5"}[sprache]
+                hand.klicke("Vektor_a_txt", 1)
+                hand.tippe("ctrl+a")
+                hand.schreibe("1")
+                hand.tippe("Tab")
+                hand.schreibe("2")
+                hand.tippe("Tab")
+                hand.schreibe("3")
+                hand.ersetze("Edit_r", beispiel)
+                hand.tippe("Return")
+                self.assertEqual(hand.kopiere_aus("Edit_Betrag_a"), betrag)
+
+    def test_beruehrung(self):
+        """On a touch screen: a tap on a cell gives it the focus and the
+        page's text input (the on-screen keyboard's), a tap on
+        "Berechne !" calculates, a tap on "Schließen" ends."""
+        with Chromium("de-DE", mobil=True) as b:
+            self.oeffnen(b)
+            self.assertGreater(b.ausfuehren("navigator.maxTouchPoints"), 0)
+            hand = Hand(b)
+            hand.tippe_an("Vektor_b_txt", 2)
+            hand.tippe("ctrl+a")
+            hand.schreibe("7")
+            hand.tippe_an("BitBtn_Berechne")
+            self.assertEqual(hand.kopiere_aus("Vektor_a_plus_b_txt", 2), "3")
+            hand.tippe_an("BitBtn_Ende")
+            warten(lambda: b.ausfuehren("!document.getElementById('ende').hidden"), 10,
+                   "die Seite, die das Ende meldet")
+
+    def test_ohne_netz(self):
+        """After one visit the service worker has every file: with the
+        server stopped the program starts again."""
+        with Chromium("de-DE") as b:
+            self.oeffnen(b)
+            warten(lambda: b.ausfuehren(
+                "navigator.serviceWorker.ready.then(r => !!r.active && r.active.state === 'activated')"),
+                30, "den aktiven Service Worker")
+            self.server.anhalten()
+            try:
+                b.ausfuehren("delete document.body.dataset.bereit")
+                b.neu_laden()
+                b.warte_auf_fenster()
+                hand = Hand(b)
+                hand.ersetze("Edit_r", "3")
+                hand.tippe("Return")
+                self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "9")
+            finally:
+                self.server.starten()
+
+    @unittest.skipUnless(LINUX, "kein Linux-Programm zum Vergleich angegeben")
+    def test_wie_unter_linux(self):
+        """The window's pixels beside the Linux program's on a virtual
+        display: the same size; the pixels that differ are counted, and
+        both pictures are saved where any do."""
+        from x11 import XSitzung
+        with XSitzung() as s:
+            p = s.starten(LINUX, LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
+            w = s.warte_auf_fenster("Vektorberechnungen")
+            s.warte_bis_gezeichnet(w)
+            linux = s.aufnahme(w)
+            p.terminate()
+        with Chromium("de-DE") as b:
+            links, oben, breite, hoehe = self.oeffnen(b)
+            self.assertEqual((breite, hoehe), (linux.breite, linux.hoehe))
+            # The caret blinks in the first cell: a look at each phase.
+            bilder = [b.aufnahme(links, oben, breite, hoehe) for _ in range(3)]
+        anders = min((pixel_unterschiede(bild, linux) for bild in bilder), key=len)
+        os.makedirs(AUSGABE, exist_ok=True)
+        with open(os.path.join(AUSGABE, "seite_pixel.txt"), "w") as f:
+            f.write(f"{len(anders)} von {breite * hoehe} Pixeln anders\n")
+        print(f"\n{len(anders)} von {breite * hoehe} Pixeln anders als unter Linux",
+              file=sys.stderr)
+        if anders:
+            bilder[0].speichern(os.path.join(AUSGABE, "seite.png"))
+            linux.speichern(os.path.join(AUSGABE, "seite_linux.png"))
+        # The glyphs' edges are smoothed a little differently (Qt's own
+        # FreeType here, the desktop's font settings there): about 2 % of
+        # the pixels, all inside lettering. A control out of place or of
+        # another size would change several times as many.
+        self.assertLess(len(anders), breite * hoehe // 25,
+                        f"zu viele Pixel anders als unter Linux, Bilder in {AUSGABE}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
