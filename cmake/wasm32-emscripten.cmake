@@ -19,7 +19,11 @@ set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VEKTOR_NODE} --no-experimental-fetch)
 
-set(VEKTOR_WEB_PREFIXE $ENV{VEKTOR_WEB_PREFIXE})
+# Kept in the cache, so that a build that configures itself again finds them
+# without the variable.
+if(NOT "$ENV{VEKTOR_WEB_PREFIXE}" STREQUAL "")
+    set(VEKTOR_WEB_PREFIXE "$ENV{VEKTOR_WEB_PREFIXE}" CACHE INTERNAL "")
+endif()
 set(VEKTOR_QT_WASM "")
 foreach(prefix IN LISTS VEKTOR_WEB_PREFIXE)
     if(EXISTS ${prefix}/lib/cmake/Qt6/qt.toolchain.cmake)

@@ -10,8 +10,12 @@
 # Windows (static, MinGW-w64; its libraries from Debian's sources, built once
 # into a cache outside the clone by scripts/windows_abhaengigkeiten.sh) with
 # its zip and MSI, and runs its tests under wine (VEKTOR_WINDOWS=0 leaves
-# this out); fuzzes the reading of number texts for a bounded time
-# (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
+# this out); builds the program for the browser (WebAssembly with
+# emscripten; its libraries likewise built once by
+# scripts/web_abhaengigkeiten.sh) with its site and zip, runs the core's
+# tests and the digits check under node and the page end to end in headless
+# Chromium (VEKTOR_WEB=0 leaves this out); fuzzes the reading of number
+# texts for a bounded time (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
 # and Debian's flags, the Debian package through lintian, and, as root, its
 # installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out), for
 # this machine and for arm64, installed there into an arm64 Debian root
@@ -66,6 +70,22 @@ if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
     else
         status=1
     fi
+fi
+if [ "${VEKTOR_WEB:-1}" != 0 ]; then
+    echo "== web: GMP, MPFR, Qt and GoogleTest for WebAssembly from Debian's sources (cached)"
+    start=$SECONDS
+    if prefixe=$(scripts/web_abhaengigkeiten.sh | tail -n 1) && [ -n "$prefixe" ]; then
+        export VEKTOR_WEB_PREFIXE=$prefixe
+        echo "== web: configure and build (the site and its zip)"
+        cmake --preset web >/dev/null
+        cmake --build --preset web
+        echo "== web: the core under node, the page in Chromium"
+        ctest --preset web --no-tests=error || status=1
+        auslassungen web
+    else
+        status=1
+    fi
+    echo "== web: $((SECONDS - start)) s"
 fi
 echo "== fuzz: the number text, ${FUZZ_SEKUNDEN:-60} s"
 cmake --preset fuzz >/dev/null

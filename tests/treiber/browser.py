@@ -115,9 +115,15 @@ class Chromium:
         self.prozess = subprocess.Popen(argumente, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         datei = os.path.join(self._profil, "DevToolsActivePort")
-        warten(lambda: os.path.exists(datei) and len(open(datei).read().split()) >= 2, 30,
-               "den DevTools-Anschluss von Chromium")
-        port, pfad = open(datei).read().split()[:2]
+
+        def anschluss():
+            if not os.path.exists(datei):
+                return None
+            with open(datei) as f:
+                teile = f.read().split()
+            return teile[:2] if len(teile) >= 2 else None
+        warten(anschluss, 30, "den DevTools-Anschluss von Chromium")
+        port, pfad = anschluss()
         self._ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}", timeout=60,
                                                suppress_origin=True)
         self._ereignisse = []
@@ -279,8 +285,9 @@ class Hand:
         for zeichen in text:
             self.tippe(zeichen if zeichen != " " else "space")
 
-    def kopiere(self):
-        """Ctrl+C, read back from the browser's clipboard (cleared first)."""
+    def kopiere(self, geduld=None):
+        """Ctrl+C, read back from the browser's clipboard (cleared first),
+        waited for up to `geduld` seconds."""
         self.b.ausfuehren("navigator.clipboard.writeText('\\u0000leer')", geste=True)
         self.tippe("ctrl+c")
         text = [None]
@@ -288,13 +295,13 @@ class Hand:
         def da():
             text[0] = self.b.ausfuehren("navigator.clipboard.readText()", geste=True)
             return text[0] != "\u0000leer"
-        warten(da, self.geduld, "den kopierten Text in der Zwischenablage")
+        warten(da, geduld or self.geduld, "den kopierten Text in der Zwischenablage")
         return text[0]
 
-    def kopiere_aus(self, name, zeile=None):
+    def kopiere_aus(self, name, zeile=None, geduld=None):
         self.klicke(name, zeile)
         self.tippe("ctrl+a")
-        return self.kopiere()
+        return self.kopiere(geduld)
 
     def ersetze(self, name, text):
         self.klicke(name)

@@ -18,7 +18,7 @@ import unittest
 
 from bild import pixel_unterschiede
 from browser import Chromium, Hand, Webserver
-from grundlagen import warten
+from grundlagen import Zeitueberschreitung, warten
 
 SEITE = os.path.abspath(sys.argv[1])
 LINUX = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else None
@@ -85,7 +85,14 @@ class Seite(unittest.TestCase):
             self.assertEqual(hand.kopiere(),
                              "'\u20681.5\u2069' ist kein gültiger Fließkommawert.")
             hand.tippe("Return")
-            # The window works on.
+            # The window works on, once the box has gone: till then a click
+            # does not reach the window, and Ctrl+C copies the box's text.
+            def wieder_bedienbar():
+                try:
+                    return hand.kopiere_aus("Edit_r", geduld=2) == "1.5"
+                except Zeitueberschreitung:
+                    return False
+            warten(wieder_bedienbar, 20, "das Fenster nach der Box")
             hand.ersetze("Edit_r", "-2")
             hand.tippe("Return")
             self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "-2")
@@ -181,10 +188,10 @@ class Seite(unittest.TestCase):
             bilder[0].speichern(os.path.join(AUSGABE, "seite.png"))
             linux.speichern(os.path.join(AUSGABE, "seite_linux.png"))
         # The glyphs' edges are smoothed a little differently (Qt's own
-        # FreeType here, the desktop's font settings there): about 2 % of
+        # FreeType here, the desktop's font settings there): about 1 % of
         # the pixels, all inside lettering. A control out of place or of
         # another size would change several times as many.
-        self.assertLess(len(anders), breite * hoehe // 25,
+        self.assertLess(len(anders), breite * hoehe // 40,
                         f"zu viele Pixel anders als unter Linux, Bilder in {AUSGABE}")
 
 
