@@ -141,6 +141,27 @@ class Seite(unittest.TestCase):
             warten(lambda: b.ausfuehren("!document.getElementById('ende').hidden"), 10,
                    "die Seite, die das Ende meldet")
 
+    def test_bildschirme(self):
+        """At a device pixel ratio of 2 (an iPad, a Retina display) Qt
+        draws the window with twice as many pixels each way, sharp; in a
+        phone's narrow viewport the page widens its layout to the whole
+        window, which the phone then shows scaled down."""
+        with Chromium("de-DE") as b:
+            b.seite("Emulation.setDeviceMetricsOverride", width=1280, height=900,
+                    deviceScaleFactor=2, mobile=False)
+            _, _, breite, hoehe = self.oeffnen(b)
+            leinwand = b.ausfuehren("(() => { const c = document.querySelector('#fenster canvas');"
+                                    " return [c.width, c.height]; })()")
+            self.assertEqual(leinwand, [2 * breite, 2 * hoehe])
+        with Chromium("de-DE", mobil=True) as b:
+            b.seite("Emulation.setDeviceMetricsOverride", width=390, height=844,
+                    deviceScaleFactor=3, mobile=True)
+            links, _, breite, _ = self.oeffnen(b)
+            warten(lambda: b.ausfuehren("document.documentElement.clientWidth") >= breite, 10,
+                   "die Seite so breit wie das Fenster")
+            self.assertGreaterEqual(links, 0)
+            self.assertLessEqual(links + breite, b.ausfuehren("document.documentElement.clientWidth"))
+
     def test_ohne_netz(self):
         """After one visit the service worker has every file: with the
         server stopped the program starts again."""
