@@ -13,5 +13,9 @@ int TStil::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
                      QStyleHintReturn* rueckgabe) const {
     if (hint == SH_ToolTip_WakeUpDelay)
         return HinweisVerzoegerung;
+    // A tap into a field brings up the on-screen keyboard at once, not only
+    // a second tap once the field has the focus.
+    if (hint == SH_RequestSoftwareInputPanel)
+        return RSIP_OnMouseClick;
     return QProxyStyle::styleHint(hint, option, widget, rueckgabe);
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stringgrid.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QInputMethod>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -381,6 +384,21 @@ void TStringGrid::ZelleWeiter(bool vorwaerts) {
     const int nummer = jetzt.isValid() ? jetzt.row() * columnCount() + jetzt.column() : 0;
     const int neu = (nummer + (vorwaerts ? 1 : zellen - 1)) % zellen;
     setCurrentIndex(model()->index(neu / columnCount(), neu % columnCount()));
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableWidget::mouseReleaseEvent(e);
+    // A finger has no double click to spare and no keys at hand: a tap on
+    // an editable cell opens its editor, and with it the on-screen keyboard
+    // where there is one. A click of the mouse selects, as before.
+    if (e->source() == Qt::MouseEventNotSynthesized || e->button() != Qt::LeftButton ||
+        !(options_ & goEditing) || EditorOffen())
+        return;
+    const QModelIndex zelle = indexAt(e->position().toPoint());
+    if (zelle.isValid() && zelle == currentIndex() && (zelle.flags() & Qt::ItemIsEditable)) {
+        edit(zelle);
+        QGuiApplication::inputMethod()->show();
+    }
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {

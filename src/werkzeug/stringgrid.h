@@ -72,6 +72,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
     bool focusNextPrevChild(bool vorwaerts) override;
     bool viewportEvent(QEvent* ereignis) override;
     bool event(QEvent* ereignis) override;

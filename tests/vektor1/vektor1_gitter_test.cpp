@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +268,46 @@ private slots:
         QVERIFY(g->EditorOffen());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
         QCOMPARE(g->Cells(0, 1), QStringLiteral("90345"));
+    }
+
+    // A finger has no double click to spare: a tap on an input cell (a
+    // click the touch screen's driver or Qt made from a touch) opens its
+    // editor and asks for the on-screen keyboard; a click of the mouse
+    // selects the cell only, and a tap on an output cell opens nothing.
+    void tippenOeffnetDenEditor() {
+        const auto tippen = [](TStringGrid* g, int zeile) {
+            QWidget* flaeche = g->viewport();
+            const QPointF mitte = g->visualRect(g->model()->index(zeile, 0)).center();
+            const QPointF global = flaeche->mapToGlobal(mitte);
+            for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent ereignis(art, mitte, mitte, global, Qt::LeftButton,
+                                     art == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                     : Qt::NoButton,
+                                     Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
+                QApplication::sendEvent(flaeche, &ereignis);
+            }
+        };
+        TStringGrid* g = form->Vektor_b_txt;
+        // The model's rows are x, y and z (the grid's rows 1 to 3).
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(0, 0)).center());
+        QCOMPARE(g->currentRow(), 0);
+        QVERIFY(!g->EditorOffen());
+
+        tippen(g, 2);
+        QCOMPARE(g->currentRow(), 2);
+        QVERIFY(g->EditorOffen());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("7,5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(g->Cells(0, 3), QStringLiteral("7,5"));
+
+        TStringGrid* aus = form->Vektor_a_plus_b_txt;
+        tippen(aus, 1);
+        QCOMPARE(aus->currentRow(), 1);
+        QVERIFY(!aus->EditorOffen());
     }
 
     // A paste beyond Qt's default limit of 32,767 characters arrives whole,
