@@ -17,7 +17,6 @@
 # standard output; progress and everything else goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-projekt=$PWD
 
 . scripts/zwischenspeicher.sh
 cache=$VEKTOR_CACHE/web
