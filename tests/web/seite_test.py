@@ -8,19 +8,23 @@ window beside the Linux program's (the same size, the differing pixels
 counted and saved); a second visit with the server stopped starts from
 the service worker; "Schließen" and Alt+S leave the page that says the
 program has ended. No file comes from anywhere but the site itself, and
-the Content-Security-Policy is never broken.
+the Content-Security-Policy is never broken. The site is served as users
+receive it: unpacked from its zip, whose one folder holds every file.
 
-    seite_test.py SEITE [LINUX-PROGRAMM]"""
+    seite_test.py ZIP [LINUX-PROGRAMM]"""
 
 import os
+import shutil
 import sys
+import tempfile
 import unittest
+import zipfile
 
 from bild import pixel_unterschiede
 from browser import Chromium, Hand, Webserver
 from grundlagen import Zeitueberschreitung, warten
 
-SEITE = os.path.abspath(sys.argv[1])
+ZIP = os.path.abspath(sys.argv[1])
 LINUX = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else None
 del sys.argv[1:]
 AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
@@ -47,11 +51,26 @@ def beispiel_rechnen(hand):
 class Seite(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = Webserver(SEITE).starten()
+        cls.ordner = tempfile.mkdtemp(prefix="vektor-seite-")
+        with zipfile.ZipFile(ZIP) as z:
+            namen = z.namelist()
+            z.extractall(cls.ordner)
+        cls.namen = namen
+        cls.server = Webserver(os.path.join(cls.ordner, "vektorberechnungen")).starten()
 
     @classmethod
     def tearDownClass(cls):
         cls.server.anhalten()
+        shutil.rmtree(cls.ordner, ignore_errors=True)
+
+    def test_zip(self):
+        """One folder with the page, the program, the worker, the manifest
+        and its icons."""
+        self.assertTrue(all(n.startswith("vektorberechnungen/") for n in self.namen), self.namen)
+        for datei in ("index.html", "seite.js", "seite.css", "sw.js", "manifest.webmanifest",
+                      "vektorberechnungen.js", "vektorberechnungen.wasm", "symbol-192.png",
+                      "symbol-512.png"):
+            self.assertIn("vektorberechnungen/" + datei, self.namen)
 
     def oeffnen(self, browser):
         browser.zwischenablage_erlauben(self.server.adresse)
@@ -125,9 +144,11 @@ class Seite(unittest.TestCase):
                 self.assertEqual(hand.kopiere_aus("Edit_Betrag_a"), betrag)
 
     def test_beruehrung(self):
-        """On a touch screen: a tap on a cell gives it the focus and the
-        page's text input (the on-screen keyboard's), a tap on
-        "Berechne !" calculates, a tap on "Schließen" ends."""
+        """On a touch screen: a tap on a cell gives it the focus and what is
+        typed then goes into it, a tap on "Berechne !" calculates, a tap on
+        "Schließen" ends. (Headless Chromium has no on-screen keyboard to
+        watch opening; the window's own suite checks that a tap opens the
+        cell's editor.)"""
         with Chromium("de-DE", mobil=True) as b:
             self.oeffnen(b)
             self.assertGreater(b.ausfuehren("navigator.maxTouchPoints"), 0)
