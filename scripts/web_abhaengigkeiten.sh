@@ -2,32 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what the browser program links statically, from Debian's source
 # packages, with Debian's emscripten: GMP, MPFR, a small static Qt (qtbase:
-# Core, Gui, Widgets, Test, the wasm platform) and GoogleTest for wasm32. Each
-# part is built once into a cache outside the clone and reused:
-#
-#   $VEKTOR_CACHE/web/<part>-<version>-<hash of its options>/
-#
-# A part is built in <that folder>.unfertig and renamed into place only
-# when it is whole, so a build cut short is never taken for a finished
-# one. It is resumed, not begun again: the sources, the configuration and
-# the build folder stay there, and the next run goes on where the last
-# one stopped (make and ninja rebuild only what is missing).
+# Core, Gui, Widgets, Test, the wasm platform) and GoogleTest for wasm32,
+# once each into $VEKTOR_CACHE/web (scripts/bibliotheken.sh: how they are
+# kept, and resumed when a build was cut short).
 #
 # Prints the finished prefixes, separated by ';', on the last line of
 # standard output; progress and everything else goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-. scripts/zwischenspeicher.sh
-cache=$VEKTOR_CACHE/web
-mkdir -p "$cache" 2>/dev/null || true
-exec 3>&1 1>&2
-beschreibbar=false
-if [ -w "$cache" ]; then
-    beschreibbar=true
-    exec 9>"$cache/.sperre"
-    flock 9
-fi
+. scripts/bibliotheken.sh
+bibliotheken_cache web
 
 # Debian's emscripten, its Python and its node (another node may come first
 # on PATH; the compiler's own configuration names /usr/bin/node).
@@ -52,63 +37,6 @@ if $beschreibbar; then
 fi
 export EMSDK=$emsdk
 
-apt_dir=$cache/apt
-. scripts/apt_privat.sh
-if $beschreibbar; then
-    apt_privat "$apt_dir" deb-src
-else
-    export APT_CONFIG=$apt_dir/apt.conf
-fi
-version() {
-    apt-cache showsrc "$1" |
-        awk '/^Version:/ { print $2 }' | sort -V | tail -n 1
-}
-# Unpacks source package $1 at version $2 into directory $3, once.
-auspacken() {
-    [ -f "$3/.ausgepackt" ] && return 0
-    local arbeit
-    rm -rf "$3"
-    arbeit=$(mktemp -d "$cache/quelle.XXXXXX")
-    (cd "$arbeit" && apt-get source -qq "$1=$2" >/dev/null)
-    mv "$(find "$arbeit" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$3"
-    rm -rf "$arbeit"
-    touch "$3/.ausgepackt"
-}
-schluessel() {
-    printf '%s-%s-%s' "$1" "${2//:/_}" "$(printf '%s\n' "$3" "$compiler" | sha256sum | cut -c1-12)"
-}
-
-prefixe=()
-teil() {
-    local name=$1 ver=$2 optionen=$3 dir tmp
-    dir=$cache/$(schluessel "$name" "$ver" "$optionen")
-    if [ ! -d "$dir" ]; then
-        if ! $beschreibbar; then
-            echo "error: $dir is missing, and $cache is not writable here" >&2
-            exit 1
-        fi
-        tmp=$dir.unfertig
-        if [ -d "$tmp" ]; then
-            echo "== web: resuming $name $ver (into $dir)"
-        else
-            echo "== web: building $name $ver (once, into $dir)"
-        fi
-        # Unfinished builds of other versions or options are left over from
-        # an older key; they are not resumed.
-        find "$cache" -maxdepth 1 -name "$name-*.unfertig" ! -path "$tmp" -exec rm -rf {} +
-        mkdir -p "$tmp/quelle"
-        local start=$SECONDS
-        "bauen_$name" "$ver" "$tmp" "$tmp/prefix"
-        printf '%s %s\n' "$name" "$ver" >"$tmp/prefix/VERSION"
-        rm -rf "$tmp/quelle" "$tmp/bau"
-        mv "$tmp" "$dir"
-        echo "== web: $name built in $((SECONDS - start)) s (this run)"
-        # What an older key built is not used again.
-        find "$cache" -maxdepth 1 -name "$name-*" ! -path "$dir" -exec rm -rf {} +
-    fi
-    prefixe+=("$dir/prefix")
-}
-
 # make with a count of what is left; configure only once (its marker).
 autotools() {
     local quelle=$1 bau=$2 prefix=$3
@@ -131,10 +59,7 @@ autotools() {
 gmp_optionen="--host=none --build=x86_64-pc-linux-gnu --disable-assembly --enable-static --disable-shared --enable-cxx=no"
 bauen_gmp() {
     auspacken gmp "$1" "$2/quelle/gmp"
-    # Debian's dfsg source lacks the manual; the build needs only its Makefile.
-    mkdir -p "$2/quelle/gmp/doc"
-    printf 'all install install-data install-exec check clean distclean:\n\t@:\n' \
-        >"$2/quelle/gmp/doc/Makefile.in"
+    gmp_ohne_handbuch "$2/quelle/gmp"
     # shellcheck disable=SC2086
     autotools "$2/quelle/gmp" "$2/bau" "$3" $gmp_optionen
 }
@@ -199,7 +124,4 @@ gmp=$gmp_prefix"
 teil gtest "$(dpkg-query -W -f='${Version}' googletest)" "$gtest_optionen"
 teil qt "$(version qt6-base)" "$qt_optionen"
 
-(
-    IFS=';'
-    echo "${prefixe[*]}"
-) >&3
+bibliotheken_ausgeben
