@@ -13,7 +13,7 @@ import sys
 import unittest
 
 from bild import pixel_unterschiede
-from fenster import Bedienung
+from fenster import Bedienung, beispiel_rechnen
 from grundlagen import Zeitueberschreitung, warten
 from x11 import XSitzung
 
@@ -25,19 +25,6 @@ AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
 DEUTSCH = {"LANG": "de_DE.UTF-8", "LC_ALL": "", "LC_NUMERIC": ""}
 # Under emulation the program answers several times more slowly.
 GEDULD = 60
-
-
-def beispiel_rechnen(hand):
-    """Grid a's column typed over from its first cell (where the focus
-    starts), the factor replaced, and Enter: "Berechne !"."""
-    hand.schreibe("1")
-    hand.tippe("Tab")
-    hand.schreibe("2")
-    hand.tippe("Tab")
-    hand.schreibe("3")
-    hand.tippe("Tab")
-    hand.ersetze("Edit_r", "2,5")
-    hand.tippe("Return")
 
 
 class Emuliert(unittest.TestCase):

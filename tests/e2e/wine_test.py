@@ -16,7 +16,7 @@ from bild import pixel_unterschiede
 from fenster import Bedienung
 from grundlagen import warten
 from wine import WineSitzung
-from x11 import XSitzung
+from x11 import deutsches_fensterbild
 
 PROGRAMM, LINUX, PREFIX = (os.path.abspath(a) for a in sys.argv[1:4])
 del sys.argv[1:4]
@@ -25,12 +25,7 @@ AUSGABE = os.environ.get("E2E_AUSGABE", os.path.join(os.getcwd(), "e2e"))
 
 class UnterWine(unittest.TestCase):
     def test_wie_unter_linux(self):
-        with XSitzung() as s:
-            p = s.starten(LINUX, LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
-            fenster = s.warte_auf_fenster("Vektorberechnungen")
-            s.warte_bis_gezeichnet(fenster)
-            linux = s.aufnahme(fenster)
-            p.terminate()
+        linux = deutsches_fensterbild(LINUX)
 
         with WineSitzung(PREFIX) as s:
             p = s.starten_unter_wine(PROGRAMM)

@@ -80,6 +80,21 @@ def mitte(name, zeile=None):
     return (s.links + s.breite // 2, zellenoberkante(name, zeile) + _ZEILE // 2 - 1)
 
 
+def beispiel_rechnen(hand):
+    """The example as a user types it, with any pair of hands (Bedienung
+    here, browser.Hand in a page): grid a's column typed over from its
+    first cell (where the focus starts), the factor replaced with "2,5",
+    and Enter: "Berechne !"."""
+    hand.schreibe("1")
+    hand.tippe("Tab")
+    hand.schreibe("2")
+    hand.tippe("Tab")
+    hand.schreibe("3")
+    hand.tippe("Tab")
+    hand.ersetze("Edit_r", "2,5")
+    hand.tippe("Return")
+
+
 class Bedienung:
     """A person's hands on the window of a session on an X display: clicks
     on controls by name, keys and typed text through xdotool (each key

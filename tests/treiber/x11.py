@@ -150,6 +150,19 @@ class XSitzung:
         return bild
 
 
+def deutsches_fensterbild(programm):
+    """The window of the Linux program as it starts for a German user, on
+    a virtual display of its own: what other platforms' windows are
+    compared with."""
+    with XSitzung() as s:
+        p = s.starten(programm, LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
+        fenster = s.warte_auf_fenster("Vektorberechnungen")
+        s.warte_bis_gezeichnet(fenster)
+        bild = s.aufnahme(fenster)
+        p.terminate()
+    return bild
+
+
 def zwischenablage(sitzung, sekunden=10.0):
     """The text on the clipboard, as another program pastes it."""
     def lesen():

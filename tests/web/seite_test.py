@@ -22,6 +22,7 @@ import zipfile
 
 from bild import pixel_unterschiede
 from browser import Chromium, Hand, Webserver
+from fenster import beispiel_rechnen
 from grundlagen import Zeitueberschreitung, warten
 
 ZIP = os.path.abspath(sys.argv[1])
@@ -33,19 +34,6 @@ BEISPIEL = {
     "Edit_Betrag_b": "6,40312423743285", "Edit_Winkel": "44,8003615217569°",
     "Edit_V_Spat": "23",
 }
-
-
-def beispiel_rechnen(hand):
-    """Grid a's column typed over from its first cell (where the focus
-    starts), the factor replaced, and Enter: "Berechne !"."""
-    hand.schreibe("1")
-    hand.tippe("Tab")
-    hand.schreibe("2")
-    hand.tippe("Tab")
-    hand.schreibe("3")
-    hand.tippe("Tab")
-    hand.ersetze("Edit_r", "2,5")
-    hand.tippe("Return")
 
 
 class Seite(unittest.TestCase):
@@ -208,13 +196,8 @@ class Seite(unittest.TestCase):
         """The window's pixels beside the Linux program's on a virtual
         display: the same size; the pixels that differ are counted, and
         both pictures are saved where any do."""
-        from x11 import XSitzung
-        with XSitzung() as s:
-            p = s.starten(LINUX, LANG="de_DE.UTF-8", LC_ALL="", LC_NUMERIC="")
-            w = s.warte_auf_fenster("Vektorberechnungen")
-            s.warte_bis_gezeichnet(w)
-            linux = s.aufnahme(w)
-            p.terminate()
+        from x11 import deutsches_fensterbild
+        linux = deutsches_fensterbild(LINUX)
         with Chromium("de-DE") as b:
             links, oben, breite, hoehe = self.oeffnen(b)
             self.assertEqual((breite, hoehe), (linux.breite, linux.hoehe))
