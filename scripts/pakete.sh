@@ -43,7 +43,11 @@ TESTS=(
     # the program for the browser (its libraries are built from Debian's
     # sources into the cache) with its fonts cut to the scripts it needs,
     # its page driven in Chromium through the DevTools protocol
-    emscripten fonttools chromium python3-websocket
+    emscripten fonttools chromium python3-websocket patch
+    # the page in the two other engines pupils meet, through WebDriver on a
+    # virtual display: Firefox ESR, and WebKitGTK (every iPad's engine)
+    # with its MiniBrowser
+    firefox-esr webkit2gtk-driver
 )
 
 pakete=("${PROGRAMM[@]}")

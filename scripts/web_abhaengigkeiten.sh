@@ -83,8 +83,16 @@ qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimi
  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_system_freetype=OFF
  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_pkg_config=OFF
  -DFEATURE_sql_sqlite=OFF -DFEATURE_system_sqlite=OFF -DFEATURE_brotli=OFF"
+# Mends of Qt's wasm platform, each patch with its reason at its head.
+qt_flicken=(scripts/flicken/qtbase-wasm-*.patch)
 bauen_qt() {
     auspacken qt6-base "$1" "$2/quelle/qtbase"
+    if [ ! -f "$2/quelle/qtbase/.geflickt" ]; then
+        for flicken in "${qt_flicken[@]}"; do
+            patch -d "$2/quelle/qtbase" -p1 --forward --quiet <"$flicken"
+        done
+        touch "$2/quelle/qtbase/.geflickt"
+    fi
     if [ ! -f "$2/bau/.konfiguriert" ]; then
         # shellcheck disable=SC2086
         cmake -S "$2/quelle/qtbase" -B "$2/bau" -G Ninja \
@@ -122,6 +130,7 @@ gmp_prefix=${prefixe[-1]}
 teil mpfr "$(version mpfr4)" "$mpfr_optionen
 gmp=$gmp_prefix"
 teil gtest "$(dpkg-query -W -f='${Version}' googletest)" "$gtest_optionen"
-teil qt "$(version qt6-base)" "$qt_optionen"
+teil qt "$(version qt6-base)" "$qt_optionen
+$(sha256sum "${qt_flicken[@]}")"
 
 bibliotheken_ausgeben

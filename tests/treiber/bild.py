@@ -19,6 +19,15 @@ class Bild:
         b, g, r = self.daten[i:i + 3]
         return (r, g, b)
 
+    def ausschnitt(self, links, oben, breite, hoehe):
+        """The rectangle of the picture at whole pixels, as a Bild."""
+        links, oben, breite, hoehe = (int(round(v)) for v in (links, oben, breite, hoehe))
+        daten = bytearray()
+        for y in range(oben, oben + hoehe):
+            anfang = 4 * (y * self.breite + links)
+            daten += self.daten[anfang:anfang + 4 * breite]
+        return Bild(breite, hoehe, bytes(daten))
+
     def speichern(self, datei):
         zeilen = bytearray()
         for y in range(self.hoehe):

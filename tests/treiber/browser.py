@@ -94,8 +94,9 @@ class Chromium:
     """Headless Chromium with one page, its DevTools connection, and what
     its console said."""
 
-    def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False):
+    def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False, barrierefrei=False):
         self.sprache, self.breite, self.hoehe, self.mobil = sprache, breite, hoehe, mobil
+        self.barrierefrei = barrierefrei
         self.konsole, self.anfragen, self._nummer = [], [], 0
 
     def __enter__(self):
@@ -109,6 +110,9 @@ class Chromium:
             "--disable-extensions", "--metrics-recording-only", "--disable-domain-reliability",
             "--disable-client-side-phishing-detection", "--password-store=basic",
             "--hide-scrollbars", "--force-color-profile=srgb", "about:blank"]
+        # The tree a screen reader reads, built as for one.
+        if self.barrierefrei:
+            argumente.insert(1, "--force-renderer-accessibility")
         # The sandbox cannot start as root.
         if os.geteuid() == 0:
             argumente.insert(1, "--no-sandbox")
@@ -172,7 +176,10 @@ class Chromium:
         elif methode == "Log.entryAdded":
             self.konsole.append(p["entry"].get("text", ""))
         elif methode == "Runtime.exceptionThrown":
-            self.konsole.append("Ausnahme: " + json.dumps(p.get("exceptionDetails", {}))[:400])
+            einzelheiten = p.get("exceptionDetails", {})
+            beschreibung = einzelheiten.get("exception", {}).get("description", "")
+            self.konsole.append("Ausnahme: " + beschreibung[:2000] + " " +
+                                json.dumps(einzelheiten)[:400])
         elif methode == "Network.requestWillBeSent":
             self.anfragen.append(p["request"]["url"])
 
@@ -218,6 +225,85 @@ class Chromium:
         self.links, self.oben = r[0], r[1]
         return r
 
+    # -- the accessibility tree, as a screen reader meets the page
+    def zugangsbaum(self):
+        """Every node of the tree that is not ignored: role, name, value,
+        description, focused, modal, and its DOM node."""
+        self.seite("Accessibility.enable")
+        knoten = []
+        for k in self.seite("Accessibility.getFullAXTree")["nodes"]:
+            if k.get("ignored"):
+                continue
+            merkmale = {m["name"]: m["value"].get("value") for m in k.get("properties", [])}
+            knoten.append({
+                "rolle": k.get("role", {}).get("value"), "name": k.get("name", {}).get("value"),
+                "wert": k.get("value", {}).get("value", ""),
+                "beschreibung": k.get("description", {}).get("value"),
+                "fokussiert": bool(merkmale.get("focused")), "modal": bool(merkmale.get("modal")),
+                "dom": k.get("backendDOMNodeId")})
+        return knoten
+
+    def _zugangsknoten(self, rolle, name):
+        treffer = [k for k in self.zugangsbaum() if k["rolle"] == rolle and k["name"] == name]
+        if len(treffer) != 1:
+            raise AssertionError(f"{len(treffer)} Knoten {rolle} {name!r} im Baum")
+        return treffer[0]
+
+    def zugangswert(self, rolle, name):
+        return self._zugangsknoten(rolle, name)["wert"]
+
+    def zugang_druecken(self, rolle, name):
+        """A screen reader's activation of the node: what Chromium's
+        default action does to a button, a click on its element."""
+        dom = self._zugangsknoten(rolle, name)["dom"]
+        objekt = self.seite("DOM.resolveNode", backendNodeId=dom)["object"]["objectId"]
+        self.seite("Runtime.callFunctionOn", objectId=objekt,
+                   functionDeclaration="function () { this.click(); }")
+
+    # -- a person's input, at points in CSS pixels of the page
+    def klick(self, x, y):
+        for art in ("mousePressed", "mouseReleased"):
+            self.seite("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left",
+                       clickCount=1)
+
+    def tipp(self, x, y):
+        self.seite("Input.dispatchTouchEvent", type="touchStart",
+                   touchPoints=[{"x": x, "y": y, "id": 1}])
+        self.seite("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def taste(self, kombination):
+        """One key with its modifiers ("Tab", "ctrl+a", "Return", "alt+s")."""
+        teile = kombination.split("+") if len(kombination) > 1 else [kombination]
+        modifikatoren = sum(_MODIFIKATOREN[m] for m in teile[:-1])
+        key, code, vk, text = _taste(teile[-1])
+        if modifikatoren & ~_MODIFIKATOREN["shift"]:
+            text = ""
+        unten = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+                 "windowsVirtualKeyCode": vk, "modifiers": modifikatoren}
+        if text:
+            unten["text"] = text
+        # What the browser's own keyboard handling does with these: the
+        # copy, cut and paste commands, whose events the page receives.
+        befehl = _BEFEHLE.get(kombination)
+        if befehl:
+            unten["commands"] = [befehl]
+        self.seite("Input.dispatchKeyEvent", **unten)
+        self.seite("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+                   windowsVirtualKeyCode=vk, modifiers=modifikatoren)
+
+    def eingabe_festlegen(self, text):
+        """What an on-screen keyboard or a dictation commits through the
+        input method: text into the focused element, with no key event."""
+        self.seite("Input.insertText", text=text)
+
+    def zusammensetzen(self, text):
+        """An input method's composition, one more character each step,
+        then committed."""
+        for i in range(1, len(text) + 1):
+            self.seite("Input.imeSetComposition", text=text[:i], selectionStart=i,
+                       selectionEnd=i)
+        self.seite("Input.insertText", text=text)
+
     def zwischenablage_erlauben(self, adresse):
         self.befehl("Browser.grantPermissions", origin=adresse.rstrip("/"),
                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
@@ -247,38 +333,31 @@ class Hand:
         return self.b.links + x, self.b.oben + y
 
     def klicke(self, name, zeile=None):
-        x, y = self._punkt(name, zeile)
-        for art in ("mousePressed", "mouseReleased"):
-            self.b.seite("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left",
-                         clickCount=1)
+        self.b.klick(*self._punkt(name, zeile))
+
+    def klicke_bei(self, x, y):
+        """A click at a point of the window."""
+        self.b.klick(self.b.links + x, self.b.oben + y)
 
     def tippe_an(self, name, zeile=None):
         """A tap of a finger on a touch screen."""
-        x, y = self._punkt(name, zeile)
-        self.b.seite("Input.dispatchTouchEvent", type="touchStart",
-                     touchPoints=[{"x": x, "y": y, "id": 1}])
-        self.b.seite("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.b.tipp(*self._punkt(name, zeile))
+
+    def tippe_an_bei(self, x, y):
+        self.b.tipp(self.b.links + x, self.b.oben + y)
+
+    def gib_ein(self, text):
+        """Text committed by an on-screen keyboard's input method."""
+        self.b.eingabe_festlegen(text)
+
+    def setze_zusammen(self, text):
+        """Text composed by an input method, then committed."""
+        self.b.zusammensetzen(text)
 
     def tippe(self, *tasten):
         """Presses keys by their names ("Tab", "ctrl+a", "Return", "alt+s")."""
         for kombination in tasten:
-            teile = kombination.split("+")
-            modifikatoren = sum(_MODIFIKATOREN[m] for m in teile[:-1])
-            key, code, vk, text = _taste(teile[-1])
-            if modifikatoren & ~_MODIFIKATOREN["shift"]:
-                text = ""
-            unten = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
-                     "windowsVirtualKeyCode": vk, "modifiers": modifikatoren}
-            if text:
-                unten["text"] = text
-            # What the browser's own keyboard handling does with these: the
-            # copy, cut and paste commands, whose events the page receives.
-            befehl = _BEFEHLE.get(kombination)
-            if befehl:
-                unten["commands"] = [befehl]
-            self.b.seite("Input.dispatchKeyEvent", **unten)
-            self.b.seite("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
-                         windowsVirtualKeyCode=vk, modifiers=modifikatoren)
+            self.b.taste(kombination)
 
     def schreibe(self, text):
         """Types a text character by character, as key presses."""

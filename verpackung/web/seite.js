@@ -21,6 +21,20 @@
     fenster.hidden = true;
   }
 
+  // The window in the middle of the page, on whole pixels of the screen: a
+  // canvas on half a pixel is drawn blurred, every letter of it.
+  function aufGanzePixel() {
+    fenster.style.left = fenster.style.top = "0px";
+    const r = fenster.getBoundingClientRect();
+    const dpr = globalThis.devicePixelRatio || 1;
+    fenster.style.left = Math.round(r.left * dpr) / dpr - r.left + "px";
+    fenster.style.top = Math.round(r.top * dpr) / dpr - r.top + "px";
+  }
+  addEventListener("resize", () => {
+    if (!fenster.classList.contains("wartend"))
+      aufGanzePixel();
+  });
+
   // The size the window asked for, until Qt's screen has taken it.
   let groesse = null;
   function screenAnpassen() {
@@ -28,14 +42,290 @@
       modul.qtResizeContainerElement(fenster);
   }
 
-  function leinwandFokussieren() {
-    const leinwand = fenster.querySelector("canvas");
-    if (leinwand && document.activeElement !== leinwand)
-      leinwand.focus({ preventScroll: true });
+  function leinwand() {
+    return fenster.querySelector("canvas");
   }
-  // Qt keeps a click from moving the focus: a click or tap into the window
-  // gives the canvas the keys back (after a click on the page around it).
-  fenster.addEventListener("pointerdown", leinwandFokussieren, true);
+
+  // ---- The layer over the window ----
+  // One page element over each control, made from the window's
+  // accessibility interfaces (vektorSeite.baum): a screen reader reads and
+  // presses these, and an on-screen keyboard types into their edits. They
+  // are transparent and let every pointer through to the canvas, where Qt
+  // draws and takes the clicks. The element of the control that has the
+  // window's focus has the page's focus: keys pressed there go on to Qt's
+  // canvas, and text an input method, a paste or a dictation puts into an
+  // edit goes to the window's edit (vektorZugangText).
+  const schicht = document.createElement("div");
+  schicht.id = "zugang";
+  const ansage = document.getElementById("ansage");
+  const elemente = new Map();
+  let qtFokus = 0;
+  let eigenerFokus = false;
+  let komponiert = false;
+  let ersterBaum = true;
+  // Qt's wasm platform takes a paste itself where it listens to the whole
+  // document, which it does in Chromium; elsewhere it listens to its canvas
+  // only, and the layer's edit hands the pasted text on.
+  const qtNimmtEinfuegen = globalThis.chrome !== undefined;
+
+  function elementFokussieren() {
+    const element = elemente.get(qtFokus);
+    const ziel = element && !element.closest("[inert]") ? element : leinwand();
+    if (!ziel || document.activeElement === ziel)
+      return;
+    eigenerFokus = true;
+    try {
+      ziel.focus({ preventScroll: true });
+    } finally {
+      eigenerFokus = false;
+    }
+  }
+
+  const ROLLEN = { gruppe: "group", tabelle: "grid", kopf: "columnheader", zelle: "gridcell",
+    bild: "img" };
+
+  function neuesElement(knoten, oben) {
+    let e;
+    switch (knoten.art) {
+    case "eingabe":
+      e = document.createElement(knoten.mehrzeilig ? "textarea" : "input");
+      if (!knoten.mehrzeilig)
+        e.type = "text";
+      // Digits, the minus sign and both separators on a phone's keyboard
+      // (iOS's decimal pad has no minus); a number is no word to correct.
+      e.inputMode = "numeric";
+      e.autocomplete = "off";
+      e.spellcheck = false;
+      e.setAttribute("autocapitalize", "off");
+      e.setAttribute("autocorrect", "off");
+      e.enterKeyHint = knoten.zelleneditor ? "done" : "go";
+      break;
+    case "knopf":
+      e = document.createElement("button");
+      e.type = "button";
+      break;
+    case "dialog":
+      e = document.createElement("div");
+      e.setAttribute("role", knoten.modal ? "alertdialog" : "dialog");
+      e.beschreibung = document.createElement("p");
+      e.beschreibung.id = "zugang-text-" + knoten.id;
+      e.beschreibung.className = "beschreibung";
+      e.append(e.beschreibung);
+      e.setAttribute("aria-describedby", e.beschreibung.id);
+      break;
+    default:
+      e = document.createElement("div");
+      if (ROLLEN[knoten.art])
+        e.setAttribute("role", ROLLEN[knoten.art]);
+      else if (oben)
+        e.setAttribute("role", "region");
+    }
+    e.dataset.id = knoten.id;
+    e.dataset.art = knoten.art;
+    if (knoten.art === "knopf" || knoten.art === "zelle" || knoten.art === "eingabe" ||
+        knoten.art === "tabelle")
+      e.tabIndex = -1;
+    return e;
+  }
+
+  function textSetzen(e, wert, anfang, ende) {
+    if (komponiert && e === document.activeElement)
+      return;
+    if (e.value !== wert)
+      e.value = wert;
+    if (e === document.activeElement && anfang !== undefined) {
+      const von = Math.min(anfang, ende), bis = Math.max(anfang, ende);
+      if (e.selectionStart !== von || e.selectionEnd !== bis)
+        e.setSelectionRange(von, bis, anfang > ende ? "backward" : "forward");
+    }
+  }
+
+  // Places and names one element; makes its children's elements.
+  function knotenSetzen(knoten, eltern, ursprung, behalten, geaendert) {
+    let e = elemente.get(knoten.id);
+    if (e && e.dataset.art !== knoten.art) {
+      e.remove();
+      e = null;
+    }
+    const oben = ursprung === null;
+    if (!e) {
+      e = neuesElement(knoten, oben);
+      elemente.set(knoten.id, e);
+    }
+    behalten.add(knoten.id);
+    const [x, y, b, h] = knoten.rechteck;
+    const [ux, uy] = oben ? [0, 0] : ursprung;
+    e.style.left = x - ux + "px";
+    e.style.top = y - uy + "px";
+    e.style.width = b + "px";
+    e.style.height = h + "px";
+    const name = knoten.name || "";
+    switch (knoten.art) {
+    case "eingabe":
+      if (e.getAttribute("aria-label") !== name)
+        e.setAttribute("aria-label", name);
+      e.readOnly = knoten.nurLesen;
+      if (knoten.nurLesen && e.value !== knoten.wert && !ersterBaum && name)
+        geaendert.push(name + " " + knoten.wert);
+      textSetzen(e, knoten.wert, knoten.fokussiert ? knoten.anfang : undefined, knoten.ende);
+      break;
+    case "knopf":
+    case "kopf":
+    case "text":
+    case "zelle":
+      // The caption in a span of its own, beside the children's elements.
+      if (!e.inhalt) {
+        e.inhalt = document.createElement("span");
+        e.append(e.inhalt);
+      }
+      if (e.inhalt.textContent !== name)
+        e.inhalt.textContent = name;
+      break;
+    case "dialog":
+      e.setAttribute("aria-label", name);
+      e.setAttribute("aria-modal", knoten.modal ? "true" : "false");
+      if (e.beschreibung.textContent !== knoten.beschreibung)
+        e.beschreibung.textContent = knoten.beschreibung;
+      break;
+    default:
+      if (name)
+        e.setAttribute("aria-label", name);
+      else
+        e.removeAttribute("aria-label");
+      if (knoten.art === "bild")
+        e.setAttribute("aria-hidden", name ? "false" : "true");
+    }
+    if (knoten.gesperrt)
+      e.setAttribute("aria-disabled", "true");
+    else
+      e.removeAttribute("aria-disabled");
+    if (e.parentNode !== eltern)
+      eltern.append(e);
+
+    if (knoten.art === "tabelle") {
+      // Rows of their own, which the interfaces do not have: the header,
+      // then each row of cells. They take no place; the cells are placed
+      // within the grid.
+      const zeilen = new Map();
+      for (const kind of knoten.kinder) {
+        const nummer = kind.zeile === undefined ? -1 : kind.zeile;
+        if (!zeilen.has(nummer))
+          zeilen.set(nummer, []);
+        zeilen.get(nummer).push(kind);
+      }
+      const reihen = [];
+      for (const [nummer, kinder] of [...zeilen].sort((p, q) => p[0] - q[0])) {
+        const schluessel = knoten.id + ":" + nummer;
+        let reihe = elemente.get(schluessel);
+        if (!reihe) {
+          reihe = document.createElement("div");
+          reihe.setAttribute("role", "row");
+          reihe.className = "reihe";
+          elemente.set(schluessel, reihe);
+        }
+        behalten.add(schluessel);
+        reihen.push(reihe);
+        for (const kind of kinder)
+          knotenSetzen(kind, reihe, [x, y], behalten, geaendert);
+      }
+      ordnen(e, reihen);
+    } else {
+      const kinder = knoten.kinder.map(
+        (kind) => knotenSetzen(kind, e, [x, y], behalten, geaendert));
+      ordnen(e, e.beschreibung ? [e.beschreibung, ...kinder] : e.inhalt ? [e.inhalt, ...kinder] : kinder);
+    }
+    return e;
+  }
+
+  // The children in the order of the interfaces, the reading order.
+  function ordnen(eltern, kinder) {
+    const jetzt = [...eltern.children];
+    if (jetzt.length === kinder.length && jetzt.every((k, i) => k === kinder[i]))
+      return;
+    eltern.append(...kinder);
+  }
+
+  function schichtEinsetzen() {
+    if (schicht.parentNode !== fenster)
+      fenster.append(schicht);
+  }
+
+  schicht.addEventListener("focusin", (ereignis) => {
+    const id = Number(ereignis.target.dataset.id);
+    if (eigenerFokus || !modul || !id || id === qtFokus)
+      return;
+    modul.vektorZugangFokus(id);
+  });
+  // Keys pressed on an element of the layer are the window's: the canvas,
+  // where Qt's platform listens, receives them as pressed, and what Qt
+  // takes the element does not act on. An input method's keys (229,
+  // "Process") compose in the edit, which hands the text on.
+  function tasteWeiter(ereignis) {
+    if (ereignis.isComposing || ereignis.keyCode === 229 || ereignis.key === "Process" ||
+        ereignis.key === "Unidentified")
+      return;
+    const ziel = leinwand();
+    if (!ziel)
+      return;
+    const kopie = new KeyboardEvent(ereignis.type, {
+      key: ereignis.key, code: ereignis.code, location: ereignis.location,
+      repeat: ereignis.repeat, ctrlKey: ereignis.ctrlKey, shiftKey: ereignis.shiftKey,
+      altKey: ereignis.altKey, metaKey: ereignis.metaKey, cancelable: true });
+    if (!ziel.dispatchEvent(kopie))
+      ereignis.preventDefault();
+    ereignis.stopPropagation();
+  }
+  schicht.addEventListener("keydown", tasteWeiter, true);
+  schicht.addEventListener("keyup", tasteWeiter, true);
+
+  function textMelden(element) {
+    const id = Number(element.dataset.id);
+    if (!modul || !id || element.readOnly || element.dataset.art !== "eingabe")
+      return;
+    modul.vektorZugangText(id, element.value, element.selectionStart ?? element.value.length,
+                           element.selectionEnd ?? element.value.length);
+  }
+  schicht.addEventListener("compositionstart", () => { komponiert = true; });
+  schicht.addEventListener("compositionend", (ereignis) => {
+    komponiert = false;
+    textMelden(ereignis.target);
+  });
+  schicht.addEventListener("beforeinput", (ereignis) => {
+    if (qtNimmtEinfuegen && ereignis.inputType.startsWith("insertFromPaste"))
+      ereignis.preventDefault();
+  });
+  schicht.addEventListener("input", (ereignis) => textMelden(ereignis.target));
+  // A screen reader's activation arrives as a click on the element (a
+  // pointer never does: the layer lets it through).
+  schicht.addEventListener("click", (ereignis) => {
+    const element = ereignis.target.closest("[data-id]");
+    const art = element && element.dataset.art;
+    if (modul && (art === "knopf" || art === "zelle")) {
+      ereignis.preventDefault();
+      modul.vektorZugangDruecken(Number(element.dataset.id));
+    }
+  });
+
+  // Whatever the pointer did on the canvas, the page's focus goes back to
+  // the element of the window's focus, inside the tap itself (a phone
+  // shows its keyboard only then). A click or tap on the page around the
+  // window takes the focus from nobody: the open box keeps the keyboard.
+  fenster.addEventListener("focusin", (ereignis) => {
+    if (ereignis.target === leinwand() && !eigenerFokus)
+      elementFokussieren();
+  });
+  for (const art of ["pointerup", "touchend", "mouseup"])
+    fenster.addEventListener(art, elementFokussieren);
+  document.addEventListener("mousedown", (ereignis) => {
+    if (modul && ende.hidden && !fenster.contains(ereignis.target))
+      ereignis.preventDefault();
+  });
+  // The edit being typed in stays in sight above an on-screen keyboard.
+  if (globalThis.visualViewport)
+    visualViewport.addEventListener("resize", () => {
+      if (schicht.contains(document.activeElement))
+        document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
+    });
 
   globalThis.vektorSeite = {
     // The window's size in CSS pixels: Qt's screen takes it (a window of
@@ -51,6 +341,7 @@
       fenster.style.width = breite + "px";
       fenster.style.height = hoehe + "px";
       fenster.classList.remove("wartend");
+      aufGanzePixel();
       laden.hidden = true;
       const viewport = document.querySelector('meta[name="viewport"]');
       if (viewport)
@@ -60,15 +351,49 @@
       // while it was hidden.
       setTimeout(() => {
         screenAnpassen();
-        leinwandFokussieren();
+        elementFokussieren();
       }, 0);
       document.body.dataset.bereit = "ja";
       // Qt draws the window in the next frame; the one after it has it on
       // the screen. The benchmark reads this mark.
       requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("fenster-gezeichnet")));
     },
+    // The window's controls as the accessibility interfaces describe them,
+    // window by window (the box among them while it is open), and the id of
+    // the one with the window's focus.
+    baum(fensterKnoten, fokus) {
+      schichtEinsetzen();
+      const behalten = new Set();
+      const geaendert = [];
+      const oben = fensterKnoten.map(
+        (knoten) => knotenSetzen(knoten, schicht, null, behalten, geaendert));
+      ordnen(schicht, oben);
+      // A modal box leaves the window behind it out of reach.
+      const modal = fensterKnoten.some((knoten) => knoten.modal);
+      oben.forEach((element, i) => {
+        element.inert = modal && !fensterKnoten[i].modal;
+      });
+      for (const [id, element] of elemente)
+        if (!behalten.has(id)) {
+          element.remove();
+          elemente.delete(id);
+        }
+      qtFokus = fokus;
+      elementFokussieren();
+      // What a calculation wrote, read out once.
+      if (geaendert.length)
+        ansage.textContent = geaendert.join("; ");
+      ersterBaum = false;
+    },
+    // The focused edit's text and selection after the window changed them.
+    text(id, wert, anfang, ende) {
+      const element = elemente.get(id);
+      if (element)
+        textSetzen(element, wert, anfang, ende);
+    },
     // A tab cannot close itself: the page says that the program has ended.
     beendet() {
+      schicht.remove();
       fenster.hidden = true;
       laden.hidden = true;
       ende.hidden = false;
