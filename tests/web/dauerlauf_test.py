@@ -105,13 +105,27 @@ class Dauerlauf(unittest.TestCase):
         return Hand(b), int(breite), int(hoehe)
 
     def rechnet_noch(self, b, hand):
-        # Whatever is open (a box, an editor) is closed the way a user would.
-        for _ in range(3):
-            hand.tippe("Escape")
+        """The window calculates the example once the run's leftovers are
+        gone: an open box closed with Enter, an open editor with Escape,
+        every vector typed anew."""
+        for _ in range(5):
+            if not b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"):
+                break
             hand.tippe("Return")
-        b.pumpen()
+            time.sleep(0.2)
+        hand.tippe("Escape")
+        for gitter, werte in (("Vektor_a_txt", "123"), ("Vektor_b_txt", "456"),
+                              ("Vektor_c_txt", "789")):
+            hand.klicke(gitter, 1)
+            for i, ziffer in enumerate(werte):
+                if i:
+                    hand.tippe("Tab")
+                hand.schreibe(ziffer)
+            hand.tippe("Tab")
+        hand.klicke("Vektor_a_txt", 1)
         beispiel_rechnen(hand)
         self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "2,5")
+        self.assertEqual(hand.kopiere_aus("Edit_V_Spat"), "0")
 
     def test_1_ende_ohne_abbruch(self):
         """Each way of closing the window ends the page, and the program
@@ -135,11 +149,15 @@ class Dauerlauf(unittest.TestCase):
 
     @staticmethod
     def mit_tab_schliessen(hand, b):
-        for _ in range(40):
-            if b.ausfuehren("document.activeElement.textContent") == "Schließen":
+        # Tab inside an input grid goes round its cells; Ctrl+Tab leaves it.
+        for _ in range(60):
+            gitter, text = b.ausfuehren(
+                "(() => { const e = document.activeElement, g = e.closest('[role=grid]');"
+                " return [g ? g.getAttribute('aria-label') : '', e.textContent]; })()")
+            if text == "Schließen":
                 hand.tippe("space")
                 return
-            hand.tippe("Tab")
+            hand.tippe("ctrl+Tab" if gitter.startswith("Vektor ") else "Tab")
         raise AssertionError("Tab erreicht \"Schließen\" nicht")
 
     def test_zufall(self):
