@@ -252,6 +252,10 @@ class Chromium:
     def zugangswert(self, rolle, name):
         return self._zugangsknoten(rolle, name)["wert"]
 
+    def zugang_fokussieren(self, rolle, name):
+        """A screen reader's move of the focus to the node."""
+        self.seite("DOM.focus", backendNodeId=self._zugangsknoten(rolle, name)["dom"])
+
     def zugang_druecken(self, rolle, name):
         """A screen reader's activation of the node: what Chromium's
         default action does to a button, a click on its element."""

@@ -324,7 +324,18 @@ class Seite(unittest.TestCase):
             zellen = [k["name"] for k in b.zugangsbaum() if k["rolle"] == "gridcell"]
             self.assertEqual(zellen[:3], ["3", "-4", "5"])
 
+            # The window's focus follows the screen reader's: what is typed
+            # then goes into the factor.
             hand = Hand(b)
+            b.zugang_fokussieren("textbox", "Faktor r")
+            hand.tippe("ctrl+a")
+            hand.schreibe("3")
+            hand.tippe("Return")
+            warten(lambda: b.zugangswert("textbox", "Faktor r") == "3", 10, "der Faktor 3")
+            fokus = [k["name"] for k in b.zugangsbaum() if k["fokussiert"] and k["rolle"] != "RootWebArea"]
+            self.assertEqual(fokus, ["Faktor r"])
+            self.assertEqual(Leser(b, hand).lies("Vektor_r_mal_a_txt", 1), "9")
+
             hand.ersetze("Edit_r", "1.5")
             hand.tippe("Return")
             warten(lambda: any(k["rolle"] == "alertdialog" for k in b.zugangsbaum()), 10,
