@@ -29,7 +29,7 @@ import urllib.request
 import websocket
 
 from bild import png_lesen
-from grundlagen import warten
+from grundlagen import prozesse_beenden, warten
 
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
 WEBKIT_TREIBER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
@@ -111,6 +111,10 @@ class _W3CBrowser:
         self.konsole, self.anfragen = [], []
         self.links = self.oben = 0
         self._profil = tempfile.mkdtemp(prefix=f"vektor-{self.name.lower()}-")
+
+    def _beenden(self):
+        prozesse_beenden([self.prozess])
+        shutil.rmtree(self._profil, ignore_errors=True)
 
     # -- the page
     def warte_auf_fenster(self, sekunden=90.0):
@@ -206,12 +210,7 @@ class Firefox(_W3CBrowser):
             self._ws.close()
         except Exception:
             pass
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(15)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
-        shutil.rmtree(self._profil, ignore_errors=True)
+        self._beenden()
 
     def befehl(self, methode, **parameter):
         self._nummer += 1
@@ -313,12 +312,7 @@ class WebKit(_W3CBrowser):
             self._http("DELETE", self._pfad(""))
         except Exception:
             pass
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(15)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
-        shutil.rmtree(self._profil, ignore_errors=True)
+        self._beenden()
 
     def _pfad(self, rest):
         return f"/session/{self._sitzung}/{rest}".rstrip("/")
