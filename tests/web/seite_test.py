@@ -321,6 +321,12 @@ class Seite(unittest.TestCase):
             warten(lambda: b.zugangswert("textbox", "| a |") == "7,07106781186548", 10,
                    "| a | nach \"Berechne !\"")
             self.assertEqual(b.zugangswert("textbox", "a * b"), "-17")
+            # What the calculation wrote is read out once, from the page's
+            # polite live region.
+            ansage = next(k for k in b.zugangsbaum() if k["rolle"] == "status")
+            self.assertIn("| a | 7,07106781186548", b.ausfuehren(
+                "document.getElementById('ansage').textContent"))
+            self.assertTrue(ansage)
             zellen = [k["name"] for k in b.zugangsbaum() if k["rolle"] == "gridcell"]
             self.assertEqual(zellen[:3], ["3", "-4", "5"])
 

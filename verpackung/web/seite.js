@@ -165,7 +165,8 @@
       if (e.getAttribute("aria-label") !== name)
         e.setAttribute("aria-label", name);
       e.readOnly = knoten.nurLesen;
-      if (knoten.nurLesen && e.value !== knoten.wert && !ersterBaum && name)
+      // A field the program wrote, not the one being typed in.
+      if (e.value !== knoten.wert && !knoten.fokussiert && !ersterBaum && name)
         geaendert.push(name + " " + knoten.wert);
       textSetzen(e, knoten.wert, knoten.fokussiert ? knoten.anfang : undefined, knoten.ende);
       break;
