@@ -137,7 +137,6 @@ val Knoten(QAccessibleInterface* zugang, QWidget* fokusEditor) {
     knoten.set("beschreibung", zugang->text(QAccessible::Description).toStdString());
     knoten.set("rechteck", Rechteck(zugang->rect()));
     knoten.set("fokussiert", bool(zustand.focused));
-    knoten.set("fokussierbar", bool(zustand.focusable));
     knoten.set("gesperrt", bool(zustand.disabled));
     knoten.set("nurLesen", bool(zustand.readOnly));
     knoten.set("mehrzeilig", bool(zustand.multiLine));
@@ -152,10 +151,8 @@ val Knoten(QAccessibleInterface* zugang, QWidget* fokusEditor) {
     } else {
         knoten.set("wert", zugang->text(QAccessible::Value).toStdString());
     }
-    if (QAccessibleTableCellInterface* zelle = zugang->tableCellInterface()) {
-        knoten.set("zeile", rolle == QAccessible::ColumnHeader ? -1 : zelle->rowIndex());
-        knoten.set("spalte", zelle->columnIndex());
-    }
+    if (QAccessibleTableCellInterface* zelle = zugang->tableCellInterface())
+        knoten.set("zeile", zelle->rowIndex());
     val kinder = val::array();
     if (rolle != QAccessible::EditableText && rolle != QAccessible::PushButton &&
         rolle != QAccessible::Cell) {

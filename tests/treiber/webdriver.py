@@ -287,8 +287,12 @@ class WebKit(_W3CBrowser):
         subprocess.run(["localedef", "-i", sprache, "-f", "UTF-8",
                         os.path.join(gebiete, sprache + ".UTF-8")], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        umgebung = dict(self.x.umgebung, LOCPATH=gebiete, LANG=sprache + ".UTF-8",
-                        LANGUAGE=sprache, LC_ALL="")
+        # The whole locale, every category: a Python started without one
+        # sets LC_CTYPE=C.UTF-8 for its children (PEP 538), and with it the
+        # engine's language stays "C".
+        umgebung = {n: w for n, w in self.x.umgebung.items() if not n.startswith("LC_")}
+        umgebung.update(LOCPATH=gebiete, LANG=sprache + ".UTF-8", LANGUAGE=sprache,
+                        LC_ALL=sprache + ".UTF-8")
         port = _freier_port()
         self.prozess = subprocess.Popen([WEBKIT_TREIBER, f"--port={port}"], env=umgebung,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
