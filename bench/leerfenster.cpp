@@ -2,6 +2,7 @@
 // The yardstick for the program's start-up: a bare Qt Widgets window with
 // the same kinds and numbers of widgets, placed the same way and in the same
 // fonts, doing nothing else. Built for the benchmark only; not shipped.
+#include "schriften.h"
 #include "seite.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    SchriftenLaden();
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
     QFont schrift(QStringLiteral("DejaVu Sans Condensed"));

@@ -7,15 +7,19 @@
 #   scripts/freigabe.sh arm64         for 64-bit ARM, cross-built against the
 #                                     sysroot of scripts/sysroot.sh arm64
 #
-#  1. A plain configure with each build type (Release, RelWithDebInfo,
-#     MinSizeRel, Debug), without -Werror and without the tests (this
-#     machine's architecture only).
+# Each build proves what no other build of the test command proves:
+#  1. A plain configure with the Release build type, as a user or a
+#     packager builds from the source: without -Werror, without the tests,
+#     with NDEBUG (this machine's architecture only). The presets build
+#     RelWithDebInfo with assertions (default) and Debug (asan), each with
+#     its tests; the Debian build below has no build type at all.
 #  2. The build with Debian's flags for the architecture (dpkg-buildflags:
 #     hardening, _FORTIFY_SOURCE=2, -fstack-protector-strong); its package
 #     goes through lintian, which must report no error and no warning.
 #     The package is built a second time, from a copy of the source in
-#     another directory, and must come out byte for byte the same
-#     (SOURCE_DATE_EPOCH: the last commit's time unless the caller sets it).
+#     another directory and without ccache (every object compiled anew),
+#     and must come out byte for byte the same (SOURCE_DATE_EPOCH: the last
+#     commit's time unless the caller sets it).
 #  3. As root: the package is installed with apt-get, its program started
 #     from the desktop entry's Exec line on Xvfb and checked, and the package
 #     removed again, leaving no file behind. For arm64 this happens in an
@@ -54,12 +58,10 @@ else
 fi
 
 if [ "$architektur" = "$heimisch" ]; then
-    for typ in Release RelWithDebInfo MinSizeRel Debug; do
-        echo "== build type $typ, as packagers configure"
-        cmake -S . -B "$wurzel/$typ" -G Ninja -DCMAKE_BUILD_TYPE="$typ" -DBUILD_TESTING=OFF \
-            >/dev/null
-        cmake --build "$wurzel/$typ"
-    done
+    echo "== build type Release, as users and packagers configure"
+    cmake -S . -B "$wurzel/Release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        >/dev/null
+    cmake --build "$wurzel/Release"
 fi
 
 # Builds the Debian package from source folder $1 in build folder $2 with
@@ -111,7 +113,7 @@ zweit=$(mktemp -d "$PWD/$wurzel/zweit.XXXXXX")
 aufraeumen+=("rm -rf $zweit")
 mkdir "$zweit/quelle"
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$zweit/quelle"
-debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
+CCACHE_DISABLE=1 debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
 deb2=$(ls "$zweit/quelle/$paket"/vektorberechnungen_*.deb)
 if ! cmp "$deb" "$deb2"; then
     echo "the package is not reproducible: two builds of the same source differ" >&2

@@ -48,6 +48,7 @@ TESTS=(
     # virtual display: Firefox ESR, and WebKitGTK (every iPad's engine)
     # with its MiniBrowser
     firefox-esr webkit2gtk-driver
+    ccache
 )
 
 pakete=("${PROGRAMM[@]}")

@@ -76,6 +76,21 @@ if [ "${VEKTOR_WEB:-1}" != 0 ]; then
         2>"$protokolle/web.log" &
     web_pid=$!
 fi
+# The project's own builds compile through ccache, its files in the cache
+# beside the libraries: a clean clone, in whatever folder, compiles only
+# what no earlier run has compiled. The objects name their sources relative
+# to the clone (CCACHE_BASEDIR, and the file prefix map of the project's
+# flags), so that clones in other folders share them. Build folders made
+# before keep what they were configured with; the libraries above are
+# built without it.
+# Without ccache, or with a cache this user cannot write, everything is
+# compiled.
+. scripts/zwischenspeicher.sh
+export CCACHE_DIR=$VEKTOR_CACHE/ccache CCACHE_BASEDIR=$PWD
+if command -v ccache >/dev/null && mkdir -p "$CCACHE_DIR" 2>/dev/null && [ -w "$CCACHE_DIR" ]; then
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    ccache --zero-stats >/dev/null
+fi
 # Each suite's skipped cases, with the reasons their tests give.
 auslassungen() {
     local log=build/$1/Testing/Temporary/LastTest.log
@@ -182,6 +197,11 @@ if [ "${VEKTOR_FREIGABE:-1}" != 0 ]; then
 fi
 echo "== the phases ($(nproc) cores)"
 printf '  %s\n' "${phasen[@]}"
+# How much of the compiling ccache saved.
+[ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] || ccache --print-stats | awk '
+    /^(direct|preprocessed)_cache_hit\t/ { treffer += $2 }
+    /^cache_miss\t/ { fehl += $2 }
+    END { if (treffer + fehl) printf "  %-34s %5d of %d compilations from the cache\n", "ccache", treffer, treffer + fehl }'
 printf '  %-34s %6s s\n' "all" $((SECONDS - anfang))
 [ $status -eq 0 ] && echo "== all tests passed" || echo "== FAILED"
 exit $status

@@ -71,18 +71,14 @@ bauen_mpfr() {
     autotools "$2/quelle/mpfr" "$2/bau" "$3" $mpfr_optionen --with-gmp="$gmp_prefix"
 }
 
-# What the program uses of Qt, and nothing more, optimised for size: the
-# page's transfer counts. OpenGL stays: the wasm platform's backing store
-# draws through WebGL.
+# What the program uses of Qt, and nothing more (scripts/qt_merkmale.sh),
+# optimised for size: the page's transfer counts. OpenGL stays: the wasm
+# platform's backing store draws through WebGL.
+. scripts/qt_merkmale.sh
 qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
- -DFEATURE_thread=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
- -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
- -DFEATURE_androiddeployqt=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
- -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
- -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_system_freetype=OFF
- -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_pkg_config=OFF
- -DFEATURE_sql_sqlite=OFF -DFEATURE_system_sqlite=OFF -DFEATURE_brotli=OFF"
+ -DFEATURE_thread=OFF -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
+ $(qt_merkmale_aus | tr '\n' ' ')"
 # Mends of Qt's wasm platform, each patch with its reason at its head.
 qt_flicken=(scripts/flicken/qtbase-wasm-*.patch)
 bauen_qt() {

@@ -40,19 +40,20 @@ bauen_mpfr() {
         make -s -j"$jobs" && make -s install) >/dev/null
 }
 
-# What the program uses of Qt, and nothing more. Debian's dfsg source lacks
-# the tablet library wintab, so no tablet events; OpenGL off in both its
-# forms; Direct2D stays, the windows plugin's font database needs it.
-qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+# What the program uses of Qt, and nothing more (scripts/qt_merkmale.sh),
+# optimised for size: the exe travels in the zip and the MSI. Debian's dfsg
+# source lacks the tablet library wintab, so no tablet events; OpenGL off in
+# both its forms; Direct2D stays, the windows plugin's font database needs
+# it; the Windows style goes, the window draws in its own Fusion style on
+# every platform; no file is chosen, so no file system model (the browser's
+# Qt keeps it: the header of all widgets, which OpenGL's widgets include,
+# needs it).
+. scripts/qt_merkmale.sh
+qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
- -DFEATURE_tabletevent=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF
- -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
- -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_icu=OFF
- -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
- -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_system_freetype=OFF
- -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
- -DFEATURE_sql_sqlite=OFF -DFEATURE_system_sqlite=OFF -DFEATURE_vulkan=OFF
- -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF"
+ -DFEATURE_tabletevent=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+ -DFEATURE_style_windowsvista=OFF -DFEATURE_filesystemmodel=OFF
+ $(qt_merkmale_aus | tr '\n' ' ')"
 bauen_qt() {
     auspacken qt6-base "$1" "$2/quelle/qtbase"
     # shellcheck disable=SC2086

@@ -3,15 +3,13 @@
 
 #include "bilder.h"
 #include "meldungsfenster.h"
+#include "schriften.h"
 #include "werkzeug/stil.h"
 #include "werkzeug/zugang.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QScreen>
 
@@ -46,19 +44,6 @@ protected:
 private:
     std::function<void(const QString&)> uebernehmen_;
 };
-
-#ifdef VEKTOR_SCHRIFTEN_MITGEBEN
-// Windows and a browser have none of the DejaVu fonts: the window's captions are measured
-// for DejaVu Sans Condensed, everything else is set in DejaVu Sans as on a
-// Linux desktop, and the diagram, drawn anew on a scaled screen, is lettered
-// in DejaVu Serif. Their licence lets them travel inside the program.
-void SchriftenLaden() {
-    const QDir ordner(QStringLiteral(":/schriften"));
-    for (const QString& datei : ordner.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(ordner.filePath(datei));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-}
-#endif
 
 } // namespace
 
@@ -95,9 +80,7 @@ void AnwendungEinrichten(QApplication& /*app*/) {
 #endif
     // Matches the installed desktop entry, so task bars find its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEKTOR_ANWENDUNGS_ID));
-#ifdef VEKTOR_SCHRIFTEN_MITGEBEN
     SchriftenLaden();
-#endif
     // The style belongs to the application: tooltips ask it for their delay.
     QApplication::setStyle(new TStil);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();

@@ -22,7 +22,7 @@ endfunction()
 #   wine_test(NAME BREITExHOEHE [NAME=VALUE ...] -- PROGRAM [ARGUMENTS])
 function(wine_test name bildschirm)
     add_test(NAME ${name} COMMAND ${SYSTEM_PYTHON}
-        ${PROJECT_SOURCE_DIR}/tests/treiber/wine_fenstertest.py ${CMAKE_BINARY_DIR}/wine
+        ${PROJECT_SOURCE_DIR}/tests/treiber/wine_fenstertest.py ${CMAKE_BINARY_DIR}/wine-vorlage
         ${bildschirm} ${ARGN})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "${VEKTOR_TREIBER}")
 endfunction()

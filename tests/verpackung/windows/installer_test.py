@@ -23,7 +23,7 @@ class Installation(unittest.TestCase):
     def test_installieren_starten_entfernen(self):
         prefix = tempfile.mkdtemp(prefix="vektor-msi-")
         self.addCleanup(shutil.rmtree, prefix, True)
-        with WineSitzung(prefix) as s:
+        with WineSitzung(prefix, eigen=False) as s:
             laufwerk = os.path.join(prefix, "drive_c")
             ordner = os.path.join(laufwerk, "Program Files", "Vektorberechnungen")
             # The package asks for the machine's Start menu (ALLUSERS=1); wine's
