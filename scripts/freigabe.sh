@@ -148,6 +148,11 @@ fi
 echo "== installing, starting and removing the package in a Debian 12 root for $architektur"
 . scripts/fremdwurzel.sh
 emulator_holen "$architektur"
+# binfmt_misc is the machine's: one release check at a time registers its
+# handler there and removes it again (the lock is held until this script
+# has ended, its clean-up done).
+exec 8>/run/lock/vektorberechnungen-binfmt
+flock 8
 binfmt_einrichten || exit 0
 fremdwurzel "$architektur" "$PWD/$wurzel/wurzel"
 PYTHONPATH="$PWD/tests/treiber" /usr/bin/python3 tests/verpackung/linux/installation_test.py \
