@@ -17,9 +17,9 @@
 #     hardening, _FORTIFY_SOURCE=2, -fstack-protector-strong); its package
 #     goes through lintian, which must report no error and no warning.
 #     The package is built a second time, from a copy of the source in
-#     another directory and without ccache (every object compiled anew),
-#     and must come out byte for byte the same (SOURCE_DATE_EPOCH: the last
-#     commit's time unless the caller sets it).
+#     another directory, and must come out byte for byte the same
+#     (SOURCE_DATE_EPOCH: the last commit's time unless the caller sets
+#     it). Both compile every object themselves, without ccache.
 #  3. As root: the package is installed with apt-get, its program started
 #     from the desktop entry's Exec line on Xvfb and checked, and the package
 #     removed again, leaving no file behind. For arm64 this happens in an
@@ -77,6 +77,9 @@ debian_paket() (
         export DEB_HOST_ARCH=$architektur
         cpack_umgebung=(DPKG_ADMINDIR="$sysroot/dpkg")
     fi
+    # Every object compiled here, none taken from ccache: its paths, made
+    # relative for the cache, would reach the binary's debug information.
+    export CCACHE_DISABLE=1
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     eval "$(dpkg-buildflags --export=sh)"
     # CMake reads no CPPFLAGS; debhelper hands them over the same way.
@@ -113,7 +116,7 @@ zweit=$(mktemp -d "$PWD/$wurzel/zweit.XXXXXX")
 aufraeumen+=("rm -rf $zweit")
 mkdir "$zweit/quelle"
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$zweit/quelle"
-CCACHE_DISABLE=1 debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
+debian_paket "$zweit/quelle" "$zweit/quelle/$paket" >/dev/null
 deb2=$(ls "$zweit/quelle/$paket"/vektorberechnungen_*.deb)
 if ! cmp "$deb" "$deb2"; then
     echo "the package is not reproducible: two builds of the same source differ" >&2
