@@ -31,12 +31,15 @@ def groessen(ordner):
 
 
 def erste_zeichnung(server):
+    """The times from the start of navigation until the program was
+    downloaded and compiled, and until its window was first drawn."""
     with Chromium("de-DE") as b:
         b.oeffnen(server.adresse)
         b.warte_auf_fenster(120)
         marke = "performance.getEntriesByName('fenster-gezeichnet')"
         warten(lambda: b.ausfuehren(marke + ".length > 0"), 30, "die erste Zeichnung")
-        return b.ausfuehren(marke + "[0].startTime")
+        return (b.ausfuehren("performance.getEntriesByName('programm-uebersetzt')[0].startTime"),
+                b.ausfuehren(marke + "[0].startTime"))
 
 
 def main():
@@ -56,8 +59,17 @@ def main():
     for s in server.values():
         s.anhalten()
     for name, z in zeiten.items():
+        gezeichnet = [g for _, g in z]
+        uebersetzt = [u for u, _ in z]
         print(f"{name}: Navigation bis zum gezeichneten Fenster, Median "
-              f"{statistics.median(z):.0f} ms (min {min(z):.0f}, max {max(z):.0f}, {len(z)} Läufe)")
+              f"{statistics.median(gezeichnet):.0f} ms (min {min(gezeichnet):.0f}, "
+              f"max {max(gezeichnet):.0f}, {len(z)} Läufe); davon bis zum übersetzten "
+              f"Programm {statistics.median(uebersetzt):.0f} ms, danach "
+              f"{statistics.median(g - u for u, g in z):.0f} ms")
+    g = {name: statistics.median(g for _, g in z) for name, z in zeiten.items()}
+    verhaeltnisse = sorted(p[1] / l[1] for p, l in zip(zeiten["Programm"], zeiten["Leerfenster"]))
+    print(f"Verhältnis der Mediane {g['Programm'] / g['Leerfenster']:.3f}; Median der "
+          f"Verhältnisse in den Paaren {statistics.median(verhaeltnisse):.3f}")
 
 
 if __name__ == "__main__":

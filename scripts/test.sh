@@ -14,89 +14,127 @@
 # emscripten; its libraries likewise built once by
 # scripts/web_abhaengigkeiten.sh) with its site and zip, runs the core's
 # tests and the digits check under node and the page end to end in headless
-# Chromium, Firefox and WebKitGTK (VEKTOR_WEB=0 leaves this out); fuzzes the reading of number
-# texts for a bounded time (FUZZ_SEKUNDEN, default 60); then runs the release check: every build type
-# and Debian's flags, the Debian package through lintian, and, as root, its
-# installation (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out), for
-# this machine and for arm64, installed there into an arm64 Debian root
-# (VEKTOR_ARM64=0 leaves out arm64).
+# Chromium, Firefox and WebKitGTK (VEKTOR_WEB=0 leaves this out); fuzzes the
+# reading of number texts for a bounded time (FUZZ_SEKUNDEN, default 60);
+# then runs the release check: the Release build type and Debian's flags,
+# the Debian package through lintian, and, as root, its installation
+# (scripts/freigabe.sh; VEKTOR_FREIGABE=0 leaves it out), for this machine
+# and for arm64, installed there into an arm64 Debian root (VEKTOR_ARM64=0
+# leaves out arm64).
 #
-# The libraries for Windows and the browser are built side by side with the
-# host's presets, at a lower priority, their progress in build/protokolle/;
-# the end is a table of every phase with its time.
+# What does not depend on each other runs side by side:
+#  - the libraries for Windows and the browser are built from the start, at
+#    a lower priority, while the host's presets build and test;
+#  - once the host's program is built (the other platforms' windows are
+#    compared with it), Windows and then the browser go on in a second
+#    lane, each waiting for its own libraries, beside the other presets,
+#    the fuzzing and the release checks.
+# Each phase's whole output goes to build/protokolle/<phase>.log; the
+# terminal shows its summary, its skipped cases with their reasons, and
+# where it failed, the end of its log. The end is a table of every phase
+# with its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 anfang=$SECONDS
 scripts/pakete.sh
 
-status=0
-# Every phase with its time and how it went, for the table at the end.
-phasen=()
+protokolle=build/protokolle
+rm -rf "$protokolle"
+mkdir -p "$protokolle"
+# Every phase with its time and how it went, for the table at the end; a
+# file, so that the second lane can add its own.
 phase() {
-    phasen+=("$(printf '%-34s %6s s  %s' "$1" "$2" "$3")")
+    printf '%-34s %6s s  %s\n' "$1" "$2" "$3" >>"$protokolle/phasen"
 }
 phase "packages" $((SECONDS - anfang)) ""
 
 # The libraries of the two other platforms are built from Debian's sources
-# into the cache (once; a build cut short is resumed), side by side with
-# the host's presets and at a lower priority; each platform's phase waits
-# for its own. Their progress goes to a log of its own.
-protokolle=build/protokolle
-mkdir -p "$protokolle"
+# into the cache (once; a build cut short is resumed); each platform's phase
+# waits for its own. Their progress goes to a log of its own, their end
+# (exit code) to a file beside it.
 # How a library build went: built, resumed or taken from the cache.
 bibliotheken_art() {
-    if grep -q ': resuming ' "$protokolle/$1.log"; then
+    if grep -q ': resuming ' "$protokolle/$1-bibliotheken.log"; then
         echo "libraries resumed"
-    elif grep -q ': building ' "$protokolle/$1.log"; then
+    elif grep -q ': building ' "$protokolle/$1-bibliotheken.log"; then
         echo "libraries built"
     else
         echo "libraries from the cache"
     fi
 }
+bibliotheken_bauen() {
+    (
+        rc=0
+        nice -n 10 "scripts/$1_abhaengigkeiten.sh" >"$protokolle/$1.prefixe" \
+            2>"$protokolle/$1-bibliotheken.log" || rc=$?
+        echo "$rc" >"$protokolle/$1.ende"
+    ) &
+}
 # The finished prefixes (the last line a library script prints), once it
 # has ended; its log's end where it failed.
 bibliotheken_warten() {
-    local name=$1 pid=$2
-    if wait "$pid" && [ -n "$(tail -n 1 "$protokolle/$name.prefixe")" ]; then
+    local name=$1
+    while [ ! -s "$protokolle/$name.ende" ]; do
+        sleep 2
+    done
+    if [ "$(cat "$protokolle/$name.ende")" = 0 ] && [ -n "$(tail -n 1 "$protokolle/$name.prefixe")" ]; then
         tail -n 1 "$protokolle/$name.prefixe"
     else
-        echo "== $name: its libraries failed to build ($protokolle/$name.log):" >&2
-        tail -n 40 "$protokolle/$name.log" >&2
+        echo "== $name: its libraries failed to build ($protokolle/$name-bibliotheken.log):" >&2
+        tail -n 40 "$protokolle/$name-bibliotheken.log" >&2
         return 1
     fi
 }
-if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
-    nice -n 10 scripts/windows_abhaengigkeiten.sh >"$protokolle/windows.prefixe" \
-        2>"$protokolle/windows.log" &
-    windows_pid=$!
-fi
-if [ "${VEKTOR_WEB:-1}" != 0 ]; then
-    nice -n 10 scripts/web_abhaengigkeiten.sh >"$protokolle/web.prefixe" \
-        2>"$protokolle/web.log" &
-    web_pid=$!
-fi
+[ "${VEKTOR_WINDOWS:-1}" = 0 ] || bibliotheken_bauen windows
+[ "${VEKTOR_WEB:-1}" = 0 ] || bibliotheken_bauen web
+
 # The project's own builds compile through ccache, its files in the cache
 # beside the libraries: a clean clone, in whatever folder, compiles only
 # what no earlier run has compiled. The objects name their sources relative
 # to the clone (CCACHE_BASEDIR, and the file prefix map of the project's
 # flags), so that clones in other folders share them. Build folders made
 # before keep what they were configured with; the libraries above are
-# built without it.
-# Without ccache, or with a cache this user cannot write, everything is
-# compiled.
+# built without it. Without ccache, or with a cache this user cannot write,
+# everything is compiled.
 . scripts/zwischenspeicher.sh
 export CCACHE_DIR=$VEKTOR_CACHE/ccache CCACHE_BASEDIR=$PWD
 if command -v ccache >/dev/null && mkdir -p "$CCACHE_DIR" 2>/dev/null && [ -w "$CCACHE_DIR" ]; then
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
     ccache --zero-stats >/dev/null
 fi
-# Each suite's skipped cases, with the reasons their tests give.
-auslassungen() {
-    local log=build/$1/Testing/Temporary/LastTest.log
-    [ -f "$log" ] || return 0
-    grep -E '^(SKIP   :|\[  SKIPPED \] )|\.\.\. skipped ' "$log" | sed "s/^/  $1: /" || true
+
+# Runs phase NAME, the command after it, with its output in NAME's log; then
+# prints its summary and adds it to the table. Fails as the command fails.
+ausfuehren() {
+    local name=$1 start=$SECONDS ergebnis=passed rc=0
+    shift
+    echo "== $name: started"
+    "$@" >"$protokolle/$name.log" 2>&1 || rc=$?
+    [ $rc -eq 0 ] || ergebnis=FAILED
+    {
+        grep -E '^(100% tests passed|[0-9]+% tests passed, [0-9]+ tests? failed)|^Total Test time' \
+            "$protokolle/$name.log" || true
+        grep -E '^(SKIP   :|\[  SKIPPED \] )|\.\.\. skipped |^== skipped|^identical: |^Done [0-9]+ runs' \
+            "$protokolle/$name.log" || true
+        if [ $rc -ne 0 ]; then
+            echo "-- the end of $protokolle/$name.log:"
+            tail -n 80 "$protokolle/$name.log"
+        fi
+    } | sed "s/^/   $name: /"
+    echo "== $name: $ergebnis in $((SECONDS - start)) s"
+    phase "$name" $((SECONDS - start)) "$ergebnis"
+    return $rc
 }
+# A preset configured, built and tested. (A command run by ausfuehren runs
+# without set -e: each step needs the last.)
+preset() {
+    cmake --preset "$1" >/dev/null &&
+        cmake --build --preset "$1" &&
+        ctest --preset "$1" --no-tests=error
+}
+status=0
+
 # default and asan: the whole program with the MPFR arithmetic; arm64: the
 # whole program for 64-bit ARM, against the shared libraries of Debian's
 # arm64 packages (scripts/sysroot.sh, unpacked into the cache, never
@@ -105,98 +143,67 @@ auslassungen() {
 # for four other processors, linked statically against their own Debian
 # packages, its tests under qemu-user: 32-bit ARM, 32-bit x86, POWER, IBM Z.
 kreuz=(armhf i386 ppc64el s390x)
-start=$SECONDS
 if [ "${VEKTOR_ARM64:-1}" != 0 ]; then
-    presets=(default asan arm64 x87 "${kreuz[@]}")
-    scripts/sysroot.sh arm64 "${kreuz[@]}"
+    presets=(asan arm64 x87 "${kreuz[@]}")
+    ausfuehren sysroots scripts/sysroot.sh arm64 "${kreuz[@]}" || status=1
 else
-    presets=(default asan x87 "${kreuz[@]}")
-    scripts/sysroot.sh "${kreuz[@]}"
+    presets=(asan x87 "${kreuz[@]}")
+    ausfuehren sysroots scripts/sysroot.sh "${kreuz[@]}" || status=1
 fi
-phase "sysroots" $((SECONDS - start)) ""
-for preset in "${presets[@]}"; do
-    echo "== $preset: configure and build"
-    start=$SECONDS
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    echo "== $preset: tests"
-    ergebnis=passed
-    ctest --preset "$preset" --no-tests=error || { status=1; ergebnis=FAILED; }
-    auslassungen "$preset"
-    echo "== $preset: $((SECONDS - start)) s"
-    phase "$preset" $((SECONDS - start)) "$ergebnis"
-done
-if [ "${VEKTOR_WINDOWS:-1}" != 0 ]; then
-    echo "== windows: GMP, MPFR, Qt and GoogleTest from Debian's sources (cached)"
-    start=$SECONDS
-    if prefixe=$(bibliotheken_warten windows "$windows_pid"); then
-        phase "windows: waiting for its libraries" $((SECONDS - start)) "$(bibliotheken_art windows)"
-        start=$SECONDS
-        export VEKTOR_WINDOWS_PREFIXE=$prefixe
-        echo "== windows: configure and build"
-        cmake --preset windows >/dev/null
-        cmake --build --preset windows
-        echo "== windows: tests under wine"
-        ergebnis=passed
-        ctest --preset windows --no-tests=error || { status=1; ergebnis=FAILED; }
-        auslassungen windows
-        phase "windows" $((SECONDS - start)) "$ergebnis"
+ausfuehren default preset default || status=1
+
+# The second lane: Windows, then the browser, each after its libraries.
+andere_plattform() {
+    local name=$1 start=$SECONDS prefixe
+    if prefixe=$(bibliotheken_warten "$name"); then
+        phase "$name: waiting for its libraries" $((SECONDS - start)) "$(bibliotheken_art "$name")"
+        # Each library this run built, with its own time.
+        sed -n "s/^== $name: \([a-z]*\) built in \([0-9]*\) s.*/\1 \2/p" \
+            "$protokolle/$name-bibliotheken.log" | while read -r teil sekunden; do
+            phase "  $name: $teil" "$sekunden" "built beside"
+        done
+        if [ "$name" = windows ]; then
+            VEKTOR_WINDOWS_PREFIXE=$prefixe ausfuehren windows preset windows
+        else
+            VEKTOR_WEB_PREFIXE=$prefixe ausfuehren web preset web
+        fi
     else
-        status=1
-        phase "windows: waiting for its libraries" $((SECONDS - start)) "FAILED"
+        phase "$name: waiting for its libraries" $((SECONDS - start)) "FAILED"
+        return 1
     fi
-fi
-if [ "${VEKTOR_WEB:-1}" != 0 ]; then
-    echo "== web: GMP, MPFR, Qt and GoogleTest for WebAssembly from Debian's sources (cached)"
-    start=$SECONDS
-    if prefixe=$(bibliotheken_warten web "$web_pid"); then
-        phase "web: waiting for its libraries" $((SECONDS - start)) "$(bibliotheken_art web)"
-        start=$SECONDS
-        export VEKTOR_WEB_PREFIXE=$prefixe
-        echo "== web: configure and build (the site and its zip)"
-        cmake --preset web >/dev/null
-        cmake --build --preset web
-        echo "== web: the core under node, the page in Chromium, Firefox and WebKitGTK"
-        ergebnis=passed
-        ctest --preset web --no-tests=error || { status=1; ergebnis=FAILED; }
-        auslassungen web
-        echo "== web: $((SECONDS - start)) s"
-        phase "web" $((SECONDS - start)) "$ergebnis"
-    else
-        status=1
-        phase "web: waiting for its libraries" $((SECONDS - start)) "FAILED"
-    fi
-fi
-echo "== fuzz: the number text, ${FUZZ_SEKUNDEN:-60} s"
-start=$SECONDS
-ergebnis=passed
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-korpus=build/fuzz/korpus
-mkdir -p "$korpus"
-build/fuzz/tests/fuzz/zahlwert_fuzz -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_len=4096 \
-    -print_final_stats=1 "$korpus" tests/fuzz/korpus 2>build/fuzz/fuzz.log || {
-    tail -n 40 build/fuzz/fuzz.log
-    status=1
-    ergebnis=FAILED
 }
-tail -n 3 build/fuzz/fuzz.log
-phase "fuzz" $((SECONDS - start)) "$ergebnis"
+(
+    rc=0
+    [ "${VEKTOR_WINDOWS:-1}" = 0 ] || andere_plattform windows || rc=1
+    [ "${VEKTOR_WEB:-1}" = 0 ] || andere_plattform web || rc=1
+    exit $rc
+) &
+zweite_bahn=$!
+
+for p in "${presets[@]}"; do
+    ausfuehren "$p" preset "$p" || status=1
+done
+
+# The reading of number texts, fuzzed for a bounded time.
+fuzzen() {
+    local korpus=build/fuzz/korpus
+    cmake --preset fuzz >/dev/null &&
+        cmake --build --preset fuzz &&
+        mkdir -p "$korpus" &&
+        build/fuzz/tests/fuzz/zahlwert_fuzz -max_total_time="${FUZZ_SEKUNDEN:-60}" \
+            -max_len=4096 -print_final_stats=1 "$korpus" tests/fuzz/korpus
+}
+ausfuehren fuzz fuzzen || status=1
 if [ "${VEKTOR_FREIGABE:-1}" != 0 ]; then
-    start=$SECONDS
-    ergebnis=passed
-    scripts/freigabe.sh || { status=1; ergebnis=FAILED; }
-    phase "release check" $((SECONDS - start)) "$ergebnis"
+    ausfuehren "release check" scripts/freigabe.sh || status=1
     if [ "${VEKTOR_ARM64:-1}" != 0 ]; then
-        start=$SECONDS
-        ergebnis=passed
-        scripts/freigabe.sh arm64 || { status=1; ergebnis=FAILED; }
-        echo "== the release check for arm64: $((SECONDS - start)) s"
-        phase "release check for arm64" $((SECONDS - start)) "$ergebnis"
+        ausfuehren "release check for arm64" scripts/freigabe.sh arm64 || status=1
     fi
 fi
-echo "== the phases ($(nproc) cores)"
-printf '  %s\n' "${phasen[@]}"
+wait "$zweite_bahn" || status=1
+
+echo "== the phases ($(nproc) cores; Windows and the browser beside the others)"
+sed 's/^/  /' "$protokolle/phasen"
 # How much of the compiling ccache saved.
 [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] || ccache --print-stats | awk '
     /^(direct|preprocessed)_cache_hit\t/ { treffer += $2 }

@@ -463,6 +463,8 @@
     zeigeFortschritt(0);
     try {
       const wasm = await WebAssembly.compile(await holeWasm("vektorberechnungen.wasm"));
+      // Downloaded and compiled; the benchmark reads this mark too.
+      performance.mark("programm-uebersetzt");
       ladetext.textContent = "Vektorberechnungen startet …";
       modul = await createQtAppInstance({
         qtContainerElements: [fenster],
