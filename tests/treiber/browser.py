@@ -368,16 +368,28 @@ class Hand:
         for zeichen in text:
             self.tippe(zeichen if zeichen != " " else "space")
 
+    # What the clipboard holds before Ctrl+C: no text of the program's. (A
+    # NUL character would not do: Firefox drops it on the way through the
+    # X clipboard, and the mark read back differed from the one written.)
+    LEER = "[nichts kopiert]"
+
     def kopiere(self, geduld=None):
         """Ctrl+C, read back from the browser's clipboard (cleared first),
-        waited for up to `geduld` seconds."""
-        self.b.ausfuehren("navigator.clipboard.writeText('\\u0000leer')", geste=True)
+        waited for up to `geduld` seconds. A read the browser refuses for
+        the moment (Firefox, while its window has not yet the focus back)
+        is tried again."""
+        self.b.ausfuehren(f"navigator.clipboard.writeText({self.LEER!r})", geste=True)
         self.tippe("ctrl+c")
         text = [None]
 
         def da():
-            text[0] = self.b.ausfuehren("navigator.clipboard.readText()", geste=True)
-            return text[0] != "\u0000leer"
+            try:
+                text[0] = self.b.ausfuehren("navigator.clipboard.readText()", geste=True)
+            except RuntimeError as fehler:
+                if "NotAllowedError" not in str(fehler):
+                    raise
+                return False
+            return text[0] != self.LEER
         warten(da, geduld or self.geduld, "den kopierten Text in der Zwischenablage")
         return text[0]
 
