@@ -66,9 +66,9 @@ def main():
               f"max {max(gezeichnet):.0f}, {len(z)} Läufe); davon bis zum übersetzten "
               f"Programm {statistics.median(uebersetzt):.0f} ms, danach "
               f"{statistics.median(g - u for u, g in z):.0f} ms")
-    g = {name: statistics.median(g for _, g in z) for name, z in zeiten.items()}
-    verhaeltnisse = sorted(p[1] / l[1] for p, l in zip(zeiten["Programm"], zeiten["Leerfenster"]))
-    print(f"Verhältnis der Mediane {g['Programm'] / g['Leerfenster']:.3f}; Median der "
+    mediane = {name: statistics.median(g for _, g in z) for name, z in zeiten.items()}
+    verhaeltnisse = [p / l for (_, p), (_, l) in zip(zeiten["Programm"], zeiten["Leerfenster"])]
+    print(f"Verhältnis der Mediane {mediane['Programm'] / mediane['Leerfenster']:.3f}; Median der "
           f"Verhältnisse in den Paaren {statistics.median(verhaeltnisse):.3f}")
 
 
