@@ -183,8 +183,12 @@ std::string Zahltext(double x, std::string_view trenner) {
         return x < 0 ? "-INF" : "INF";
 
     const auto [d, e] = Ziffern(x);
+    return Zahlanordnung(x < 0, d, e, trenner);
+}
+
+std::string Zahlanordnung(bool negativ, std::string_view d, int e, std::string_view trenner) {
     const int n = static_cast<int>(d.size());
-    std::string text = x < 0 ? "-" : "";
+    std::string text = negativ ? "-" : "";
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
             text += '0';

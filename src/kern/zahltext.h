@@ -16,6 +16,11 @@
 // Never fails.
 std::string Zahltext(double x, std::string_view trenner);
 
+// The layout Zahltext gives the digits d1 ... dn (no trailing zero, n ≥ 1)
+// of a magnitude 0.d1...dn · 10^e: fixed notation for e from -3 to 15,
+// otherwise scientific; a leading '-' where `negativ`.
+std::string Zahlanordnung(bool negativ, std::string_view ziffern, int e, std::string_view trenner);
+
 // The value of a number text: blanks, an optional sign, digits with an
 // optional separator and more digits, an optional exponent ("E" or "e", a
 // sign, digits), blanks. Evaluated in double-extended arithmetic; rounding
