@@ -4,7 +4,12 @@
 #include "anwendung.h"
 #include "bilder.h"
 #include "fehlermeldung.h"
+#include "rechenweg.h"
+#include "rechenwegfenster.h"
 #include "zahltext.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <cmath>
 
@@ -88,12 +93,62 @@ TForm1::TForm1(const QString& dezimaltrenner, QWidget* parent) : TForm(parent) {
     GlyphSetzen(BitBtn_Ende, GlyphSchliessen(BitBtn_Ende->devicePixelRatioF()));
     BitBtn_Ende->setFont(Schrift(Schriftart, -16, true));
     TabFolgeSetzen();
+    letzterWeg_ = RechenwegOhneRechnung({});
+    RechenwegAnbieten(Edit_SkalarProd, TGroesse::SkalarProd);
+    RechenwegAnbieten(Edit_Winkel, TGroesse::Winkel);
+    RechenwegAnbieten(Edit_Betrag_a, TGroesse::BetragA);
+    RechenwegAnbieten(Edit_Betrag_b, TGroesse::BetragB);
+    RechenwegAnbieten(Vektor_a_plus_b_txt, TGroesse::Summe);
+    RechenwegAnbieten(Vektor_b_minus_a_txt, TGroesse::Differenz);
+    RechenwegAnbieten(Vektor_a_kreuz_b_txt, TGroesse::Kreuzprodukt);
+    RechenwegAnbieten(Vektor_r_mal_a_txt, TGroesse::Vielfaches);
+    RechenwegAnbieten(Edit_Hoehe_ha, TGroesse::Hoehe);
+    RechenwegAnbieten(Edit_A_Parallelogramm, TGroesse::Flaeche);
+    RechenwegAnbieten(Edit_V_Spat, TGroesse::Volumen);
 
     connect(BitBtn_Berechne, &QPushButton::clicked, this,
             Geschuetzt([this] { BitBtn_BerechneClick(BitBtn_Berechne); }));
 
     // An error escaping the creation event is reported, and creation goes on.
     Geschuetzt([this] { FormCreate(this); })();
+}
+
+// The control's action "Rechenweg": its shortcut while it has the focus,
+// the last entry of its context menu, and an action a screen reader offers.
+// The menu pops up without a loop of its own.
+void TForm1::RechenwegAnbieten(QWidget* control, TGroesse groesse) {
+    auto* aktion = new QAction(QStringLiteral("&Rechenweg"), control);
+    aktion->setObjectName(QStringLiteral("Rechenweg_Aktion"));
+    aktion->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    aktion->setShortcutContext(Qt::WidgetShortcut);
+    aktion->setProperty("zugaenglich", true);
+    control->addAction(aktion);
+    connect(aktion, &QAction::triggered, this,
+            Geschuetzt([this, groesse] { RechenwegZeigen(groesse); }));
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this,
+            [control, aktion](const QPoint& punkt) {
+                auto* edit = qobject_cast<QLineEdit*>(control);
+                QMenu* menue = edit ? edit->createStandardContextMenu() : new QMenu(control);
+                if (edit)
+                    menue->addSeparator();
+                menue->addAction(aktion);
+                menue->setAttribute(Qt::WA_DeleteOnClose);
+                auto* gitter = qobject_cast<QAbstractScrollArea*>(control);
+                menue->popup((gitter ? gitter->viewport() : control)->mapToGlobal(punkt));
+            });
+}
+
+void TForm1::RechenwegZeigen(TGroesse groesse) {
+    if (!rechenweg_)
+        rechenweg_ = new TRechenwegFenster(this);
+    rechenweg_->Zeigen(letzterWeg_, Dezimaltrenner(), groesse);
+}
+
+void TForm1::RechenwegSetzen(TRechenweg weg) {
+    letzterWeg_ = std::move(weg);
+    if (rechenweg_)
+        rechenweg_->Aktualisieren(letzterWeg_, Dezimaltrenner());
 }
 
 void TForm1::Anlegen(QWidget* control, const char* name, int links, int oben, int breite,
@@ -286,10 +341,19 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 // calculation there, and what was written before it stays.
 void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
     TRechnung& z = Rechnung;
-    VektorLesen(Vektor_a_txt, z.a, Dezimaltrenner());
-    VektorLesen(Vektor_b_txt, z.b, Dezimaltrenner());
-    VektorLesen(Vektor_c_txt, z.c, Dezimaltrenner());
-    z.r = Wert(Edit_r->Text());
+    // The worked solution follows every calculation, one that ends while
+    // its inputs are read too; it is made before the results are written
+    // and stops where they stop.
+    try {
+        VektorLesen(Vektor_a_txt, z.a, Dezimaltrenner());
+        VektorLesen(Vektor_b_txt, z.b, Dezimaltrenner());
+        VektorLesen(Vektor_c_txt, z.c, Dezimaltrenner());
+        z.r = Wert(Edit_r->Text());
+    } catch (const TFehler& fehler) {
+        RechenwegSetzen(RechenwegOhneRechnung(fehler.Meldung()));
+        throw;
+    }
+    RechenwegSetzen(RechenwegErstellen({z.a, z.b, z.c, z.r}));
 
     z.SkalarProdukt = SkalarProd(z.a, z.b);
     Edit_SkalarProd->SetText(Text(z.SkalarProdukt));

@@ -3,12 +3,15 @@
 // diagram upper right, the results along the bottom.
 #pragma once
 
+#include "term.h"
 #include "vektor.h"
 #include "werkzeug/bitbtn.h"
 #include "werkzeug/form.h"
 #include "werkzeug/panel.h"
 #include "werkzeug/steuerelemente.h"
 #include "werkzeug/stringgrid.h"
+
+class TRechenwegFenster;
 
 class TForm1 : public TForm {
 public:
@@ -52,12 +55,21 @@ public:
     // The click of "Berechne !".
     void BitBtn_BerechneClick(QObject* Sender);
 
+    // Opens the worked solution of the last calculation beside the window,
+    // at the section of `groesse`. Every result control offers it: an entry
+    // "Rechenweg" in its context menu, Alt+R, and an accessible action.
+    void RechenwegZeigen(TGroesse groesse);
+    // The window of the worked solution, once opened; null before.
+    TRechenwegFenster* Rechenweg() const { return rechenweg_; }
+
 private:
     // The steps of building the window, in the order its controls are made.
     void DiagrammAnlegen();
     void EingabenAnlegen();
     void AusgabenAnlegen();
     void TabFolgeSetzen();
+    void RechenwegAnbieten(QWidget* control, TGroesse groesse);
+    void RechenwegSetzen(TRechenweg weg);
 
     // A control's name and design place; a captioned panel; a result or
     // input edit, named for screen readers after its quantity; a vector grid,
@@ -75,6 +87,9 @@ private:
     // The number text of x, and the value of a text, with the window's separator.
     QString Text(double x) const;
     double Wert(const QString& text) const;
+
+    TRechenweg letzterWeg_;
+    TRechenwegFenster* rechenweg_ = nullptr;
 };
 
 // Shapes a vector grid: a header cell above three cells for x, y and z,

@@ -68,8 +68,9 @@ bool KlammerAlsNenner(const TTerm& t) {
 }
 
 std::size_t Breite(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 const char* Tief(char c) {
@@ -113,11 +114,10 @@ public:
         case TArt::Produkt:
         case TArt::Kreuz: {
             // Spaced where a factor is a vector, a function or a long number.
-            const bool weit =
-                t.art == TArt::Kreuz ||
-                std::any_of(t.teile.begin(), t.teile.end(), [this](const TTerm& f) {
-                    return HatVektorOderFunktion(f) || Breite((*this)(f)) > 8;
-                });
+            const bool weit = t.art == TArt::Kreuz ||
+                              std::any_of(t.teile.begin(), t.teile.end(), [this](const TTerm& f) {
+                                  return HatVektorOderFunktion(f) || Breite((*this)(f)) > 8;
+                              });
             const std::string zeichen =
                 t.art == TArt::Kreuz ? " × " : (weit ? std::string(" · ") : std::string("·"));
             std::string s;
@@ -127,10 +127,9 @@ public:
         }
         case TArt::Bruch: {
             const std::string zeichen = HatSymbol(t) ? " / " : "/";
-            return Geklammert(t.teile[0], t.teile[0].art == TArt::Summe ||
-                                              t.teile[0].art == TArt::Bruch) +
-                   zeichen +
-                   Geklammert(t.teile[1], KlammerAlsNenner(t.teile[1]));
+            return Geklammert(t.teile[0],
+                              t.teile[0].art == TArt::Summe || t.teile[0].art == TArt::Bruch) +
+                   zeichen + Geklammert(t.teile[1], KlammerAlsNenner(t.teile[1]));
         }
         case TArt::Quadrat:
             return Geklammert(t.teile[0], KlammerAlsBasis(t.teile[0])) + "²";
@@ -182,7 +181,8 @@ public:
         }
         switch (t.art) {
         case TArt::Spalte:
-            stuecke.push_back({true, {}, {linear_(t.teile[0]), linear_(t.teile[1]), linear_(t.teile[2])}});
+            stuecke.push_back(
+                {true, {}, {linear_(t.teile[0]), linear_(t.teile[1]), linear_(t.teile[2])}});
             return;
         case TArt::Summe:
             for (std::size_t i = 0; i < t.teile.size(); ++i) {
@@ -233,29 +233,44 @@ std::string LatexText(const std::string& text) {
     std::string s;
     for (char c : text) {
         switch (c) {
-        case '\\': s += "\\textbackslash{}"; break;
-        case '{': case '}': case '$': case '&': case '#': case '%': case '_':
+        case '\\':
+            s += "\\textbackslash{}";
+            break;
+        case '{':
+        case '}':
+        case '$':
+        case '&':
+        case '#':
+        case '%':
+        case '_':
             s += '\\';
             s += c;
             break;
-        case '^': s += "\\^{}"; break;
-        case '~': s += "\\~{}"; break;
-        default: s += c;
+        case '^':
+            s += "\\^{}";
+            break;
+        case '~':
+            s += "\\~{}";
+            break;
+        default:
+            s += c;
         }
     }
     // The signs of mathematics in a sentence or a title, in math mode.
     const std::pair<const char*, const char*> zeichen[] = {
         {"·", "$\\cdot$"}, {"×", "$\\times$"}, {"α", "$\\alpha$"}, {"ₐ", "$_a$"},
-        {"−", "$-$"},      {"°", "$^\\circ$"}, {"<", "$<$"},      {">", "$>$"}};
+        {"−", "$-$"},      {"°", "$^\\circ$"}, {"<", "$<$"},       {">", "$>$"}};
     for (const auto& [von, nach] : zeichen)
-        for (std::size_t p = s.find(von); p != std::string::npos; p = s.find(von, p + std::string_view(nach).size()))
+        for (std::size_t p = s.find(von); p != std::string::npos;
+             p = s.find(von, p + std::string_view(nach).size()))
             s.replace(p, std::string_view(von).size(), nach);
     return s;
 }
 
 class TLatex {
 public:
-    explicit TLatex(std::string_view trenner) : komma_(trenner == "," ? "{,}" : std::string(trenner)) {}
+    explicit TLatex(std::string_view trenner)
+        : komma_(trenner == "," ? "{,}" : std::string(trenner)) {}
 
     std::string operator()(const TTerm& t) const {
         switch (t.art) {
@@ -328,11 +343,20 @@ std::string Xml(const std::string& text) {
     std::string s;
     for (char c : text) {
         switch (c) {
-        case '&': s += "&amp;"; break;
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        case '"': s += "&quot;"; break;
-        default: s += c;
+        case '&':
+            s += "&amp;";
+            break;
+        case '<':
+            s += "&lt;";
+            break;
+        case '>':
+            s += "&gt;";
+            break;
+        case '"':
+            s += "&quot;";
+            break;
+        default:
+            s += c;
         }
     }
     return s;
@@ -401,8 +425,8 @@ public:
         }
         case TArt::Funktion: {
             const std::string name = "<mi>" + Xml(t.text) + "</mi><mo>&#x2061;</mo>";
-            return "<mrow>" + name +
-                   Geklammert(t.teile[0], t.teile[0].art != TArt::Symbol) + "</mrow>";
+            return "<mrow>" + name + Geklammert(t.teile[0], t.teile[0].art != TArt::Symbol) +
+                   "</mrow>";
         }
         case TArt::Einheit:
             if (t.text == "°")
@@ -498,10 +522,12 @@ private:
         case TArt::Symbol:
         case TArt::Spalte:
             return true;
+        // Said with brackets of their own where their content needs them.
         case TArt::Betrag:
         case TArt::Wurzel:
-        case TArt::Quadrat:
         case TArt::Klammer:
+            return true;
+        case TArt::Quadrat:
             return Einfach(t.teile[0]);
         default:
             return false;
@@ -514,7 +540,8 @@ private:
 };
 
 template <class TDruck>
-std::string Verbunden(const TKette& k, const TDruck& druck, const char* gleich, const char* ungefaehr) {
+std::string Verbunden(const TKette& k, const TDruck& druck, const char* gleich,
+                      const char* ungefaehr) {
     std::string s;
     for (std::size_t i = 0; i < k.glieder.size(); ++i) {
         if (i)

@@ -111,7 +111,9 @@ TTerm Komponente(const char* vektor, int i) {
 }
 
 TDrei Exakt(const TVektor& v) {
-    auto wert = [](double x) { return TBruch::AusText(Zahltext(x, ".")).value_or(TBruch()); };
+    auto wert = [](double x) {
+        return TBruch::AusText(Zahltext(x, ".")).value_or(TBruch());
+    };
     return {wert(v.x), wert(v.y), wert(v.z)};
 }
 
@@ -137,8 +139,8 @@ public:
         bool gleich = false;
         if (exakt && exakt->Rational())
             gleich = exakt->faktor.Dezimal() == text;
-        const bool schonDa = gleich && kette.glieder.back().art == TArt::Zahl &&
-                             kette.glieder.back().text == text;
+        const bool schonDa =
+            gleich && kette.glieder.back().art == TArt::Zahl && kette.glieder.back().text == text;
         if (einheit && !schonDa && kette.glieder.back().art == TArt::Zahl)
             kette.glieder.back() = Einheit(std::move(kette.glieder.back()), einheit);
         if (!schonDa) {
@@ -155,8 +157,9 @@ public:
     void Abweichung(const TTerm& groesse, const std::string& genau, const char* einheit) {
         weg_.abweichungen.push_back(abschnitt_.groesse);
         abschnitt_.zeilen.push_back(
-            {{}, "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das "
-                 "Fenster zeigt das Ergebnis seiner Rechnung mit gerundeten Zwischenwerten:"});
+            {{},
+             "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das "
+             "Fenster zeigt das Ergebnis seiner Rechnung mit gerundeten Zwischenwerten:"});
         TTerm wert = Zahl(genau);
         if (einheit)
             wert = Einheit(std::move(wert), einheit);
@@ -174,39 +177,26 @@ public:
         : e_(e), a_(Exakt(e.a)), b_(Exakt(e.b)), c_(Exakt(e.c)) {}
 
     TRechenweg Erstellen() {
-        Schritt(TGroesse::SkalarProd, "Skalarprodukt a · b", [this](TAbschnitt& s) {
-            SkalarProdukt(s);
-        });
-        Schritt(TGroesse::Winkel, "Winkel α zwischen a und b", [this](TAbschnitt& s) {
-            WinkelZeilen(s);
-        });
-        Schritt(TGroesse::BetragA, "Betrag von a", [this](TAbschnitt& s) {
-            Laenge(s, "a", e_.a, a_);
-        });
-        Schritt(TGroesse::BetragB, "Betrag von b", [this](TAbschnitt& s) {
-            Laenge(s, "b", e_.b, b_);
-        });
-        Schritt(TGroesse::Summe, "Summe a + b", [this](TAbschnitt& s) {
-            SummeOderDifferenz(s, false);
-        });
-        Schritt(TGroesse::Differenz, "Differenz b − a", [this](TAbschnitt& s) {
-            SummeOderDifferenz(s, true);
-        });
-        Schritt(TGroesse::Kreuzprodukt, "Kreuzprodukt a × b", [this](TAbschnitt& s) {
-            Kreuzprodukt(s);
-        });
-        Schritt(TGroesse::Vielfaches, "Vielfaches r · a", [this](TAbschnitt& s) {
-            Vielfaches(s);
-        });
-        Schritt(TGroesse::Hoehe, "Höhe hₐ des Parallelogramms", [this](TAbschnitt& s) {
-            Hoehe(s);
-        });
-        Schritt(TGroesse::Flaeche, "Flächeninhalt A des Parallelogramms", [this](TAbschnitt& s) {
-            Flaeche(s);
-        });
-        Schritt(TGroesse::Volumen, "Volumen V des Spats", [this](TAbschnitt& s) {
-            Volumen(s);
-        });
+        Schritt(TGroesse::SkalarProd, "Skalarprodukt a · b",
+                [this](TAbschnitt& s) { SkalarProdukt(s); });
+        Schritt(TGroesse::Winkel, "Winkel α zwischen a und b",
+                [this](TAbschnitt& s) { WinkelZeilen(s); });
+        Schritt(TGroesse::BetragA, "Betrag von a",
+                [this](TAbschnitt& s) { Laenge(s, "a", e_.a, a_); });
+        Schritt(TGroesse::BetragB, "Betrag von b",
+                [this](TAbschnitt& s) { Laenge(s, "b", e_.b, b_); });
+        Schritt(TGroesse::Summe, "Summe a + b",
+                [this](TAbschnitt& s) { SummeOderDifferenz(s, false); });
+        Schritt(TGroesse::Differenz, "Differenz b − a",
+                [this](TAbschnitt& s) { SummeOderDifferenz(s, true); });
+        Schritt(TGroesse::Kreuzprodukt, "Kreuzprodukt a × b",
+                [this](TAbschnitt& s) { Kreuzprodukt(s); });
+        Schritt(TGroesse::Vielfaches, "Vielfaches r · a", [this](TAbschnitt& s) { Vielfaches(s); });
+        Schritt(TGroesse::Hoehe, "Höhe hₐ des Parallelogramms",
+                [this](TAbschnitt& s) { Hoehe(s); });
+        Schritt(TGroesse::Flaeche, "Flächeninhalt A des Parallelogramms",
+                [this](TAbschnitt& s) { Flaeche(s); });
+        Schritt(TGroesse::Volumen, "Volumen V des Spats", [this](TAbschnitt& s) { Volumen(s); });
         return std::move(weg_);
     }
 
@@ -234,8 +224,9 @@ private:
             const std::string v = aNull && bNull ? "a und b sind Nullvektoren: Sie haben"
                                   : aNull        ? "a ist der Nullvektor: Er hat"
                                                  : "b ist der Nullvektor: Er hat";
-            return v + " keine Richtung, also gibt es keinen Winkel zwischen a und b. Die "
-                       "Rechnung endet hier mit der Meldung " +
+            return v +
+                   " keine Richtung, also gibt es keinen Winkel zwischen a und b. Die "
+                   "Rechnung endet hier mit der Meldung " +
                    meldung + ".";
         }
         if (dynamic_cast<const TUeberlauf*>(&fehler))
@@ -285,8 +276,7 @@ private:
             quadrate.push_back(x[i] * x[i]);
         }
         Anhaengen(k, Einstellig(TArt::Wurzel, Summe(std::move(formel), {false, false, false})));
-        Anhaengen(k,
-                  Einstellig(TArt::Wurzel, Summe(std::move(eingesetzt), {false, false, false})));
+        Anhaengen(k, Einstellig(TArt::Wurzel, Summe(std::move(eingesetzt), {false, false, false})));
         std::optional<TWurzelForm> exakt = WurzelFormZeilen(k, quadrate);
         ende.Schliessen(k, exakt, fenster, "LE", BetragVon(name));
     }
@@ -313,8 +303,9 @@ private:
     void WinkelZeilen(TAbschnitt& s) {
         const double fenster = Winkel(e_.a, e_.b);
         TAbschluss ende(weg_, s);
-        s.zeilen.push_back({{}, "Der Winkel zwischen den Geraden durch a und b ist der spitze: "
-                                "Im Zähler steht der Betrag des Skalarprodukts."});
+        s.zeilen.push_back({{},
+                            "Der Winkel zwischen den Geraden durch a und b ist der spitze: "
+                            "Im Zähler steht der Betrag des Skalarprodukts."});
         const TTerm cos = Funktion("cos", Symbol("α"));
         TKette k;
         k.glieder.push_back(cos);
@@ -367,8 +358,9 @@ private:
         }
 
         if (skalar.Vorzeichen() < 0) {
-            s.zeilen.push_back({{}, "Weil a · b < 0 ist, schließen die Vektoren selbst den "
-                                    "stumpfen Winkel 180° − α ein:"});
+            s.zeilen.push_back({{},
+                                "Weil a · b < 0 ist, schließen die Vektoren selbst den "
+                                "stumpfen Winkel 180° − α ein:"});
             TKette stumpf;
             stumpf.glieder.push_back(
                 Summe({Einheit(Zahl("180"), "°"), Symbol("α")}, {false, true}));
@@ -414,9 +406,10 @@ private:
         std::array<TTerm, 3> einzeln;
         TDrei werte;
         for (int i = 0; i < 3; ++i) {
-            einzeln[i] = Summe({Zahl(Zahltext(i == 0 ? erster.x : (i == 1 ? erster.y : erster.z), ".")),
-                                Eingesetzt(zweiter, i)},
-                               {false, differenz});
+            einzeln[i] =
+                Summe({Zahl(Zahltext(i == 0 ? erster.x : (i == 1 ? erster.y : erster.z), ".")),
+                       Eingesetzt(zweiter, i)},
+                      {false, differenz});
             werte[i] = differenz ? x[i] - y[i] : x[i] + y[i];
         }
         Anhaengen(k, Spalte(einzeln[0], einzeln[1], einzeln[2]));
@@ -499,9 +492,10 @@ private:
             for (int i = 0; i < 3; ++i)
                 gerundet[i] = Zahl(Gerundet(werte[i]));
             weg_.abweichungen.push_back(s.groesse);
-            s.zeilen.push_back({{}, "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein "
-                                    "anderer; das Fenster zeigt das Ergebnis seiner Rechnung "
-                                    "mit gerundeten Zwischenwerten:"});
+            s.zeilen.push_back({{},
+                                "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein "
+                                "anderer; das Fenster zeigt das Ergebnis seiner Rechnung "
+                                "mit gerundeten Zwischenwerten:"});
             s.zeilen.push_back(
                 {{{groesse, Spalte(gerundet[0], gerundet[1], gerundet[2])}, {true}}, {}});
         }
@@ -519,25 +513,30 @@ private:
         weg.ungefaehr = {false, true};
         ende.Schliessen(weg, std::nullopt, fenster, "LE", h);
 
-        s.zeilen.push_back({{}, "Genau, mit dem Betrag des Kreuzprodukts (Flächeninhalt "
-                                "geteilt durch die Grundseite):"});
+        s.zeilen.push_back({{},
+                            "Genau, mit dem Betrag des Kreuzprodukts (Flächeninhalt "
+                            "geteilt durch die Grundseite):"});
         TKette kreuz;
-        kreuz.glieder.push_back(Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")})));
+        kreuz.glieder.push_back(
+            Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")})));
         std::vector<TTerm> eingesetzt;
         std::vector<TBruch> quadrate;
         const TDrei k = KreuzExakt();
         for (int i = 0; i < 3; ++i) {
             const std::optional<TTerm> z = Dezimalzahl(k[i]);
-            eingesetzt.push_back(Einstellig(TArt::Quadrat, Eingesetzt(z ? *z : Zahl(Gerundet(k[i])))));
+            eingesetzt.push_back(
+                Einstellig(TArt::Quadrat, Eingesetzt(z ? *z : Zahl(Gerundet(k[i])))));
             quadrate.push_back(k[i] * k[i]);
         }
-        Anhaengen(kreuz, Einstellig(TArt::Wurzel, Summe(std::move(eingesetzt), {false, false, false})));
+        Anhaengen(kreuz,
+                  Einstellig(TArt::Wurzel, Summe(std::move(eingesetzt), {false, false, false})));
         kreuzForm_ = WurzelFormZeilen(kreuz, quadrate);
         s.zeilen.push_back({std::move(kreuz), {}});
 
         TKette genau;
-        genau.glieder = {h, Durch(Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")})),
-                                  BetragVon("a"))};
+        genau.glieder = {
+            h, Durch(Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")})),
+                     BetragVon("a"))};
         genau.ungefaehr = {false};
         const TBruch qa = a_[0] * a_[0] + a_[1] * a_[1] + a_[2] * a_[2];
         std::optional<TWurzelForm> exakt;
@@ -568,7 +567,8 @@ private:
         weg.ungefaehr = {false, true};
         ende.Schliessen(weg, std::nullopt, fenster, "FE", Symbol("A"));
         TKette genau;
-        genau.glieder = {Symbol("A"), Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")}))};
+        genau.glieder = {Symbol("A"),
+                         Einstellig(TArt::Betrag, Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")}))};
         genau.ungefaehr = {false};
         if (kreuzForm_)
             if (std::optional<TTerm> f = Form(*kreuzForm_))
@@ -591,7 +591,8 @@ private:
         TKette v;
         const TTerm kreuzterm = Knoten(TArt::Kreuz, {Vektor("a"), Vektor("b")});
         v.glieder.push_back(Symbol("V"));
-        Anhaengen(v, Einstellig(TArt::Betrag, Mal(Einstellig(TArt::Klammer, kreuzterm), Vektor("c"))));
+        Anhaengen(v,
+                  Einstellig(TArt::Betrag, Mal(Einstellig(TArt::Klammer, kreuzterm), Vektor("c"))));
         std::vector<TTerm> eingesetzt;
         std::vector<TBruch> produkte;
         for (int i = 0; i < 3; ++i) {

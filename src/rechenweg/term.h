@@ -8,10 +8,10 @@
 #include <vector>
 
 enum class TArt {
-    Zahl,     // text: a number as the window writes it, with '.' ("-4.5", "1E200")
-    Symbol,   // text: the name ("a", "α", "h"), index: its index ("1", "a"); vektor: a vector's name
-    Text,     // text: words inside a formula
-    Summe,    // teile, minus[i]: whether teile[i] is subtracted (never the first)
+    Zahl,   // text: a number as the window writes it, with '.' ("-4.5", "1E200")
+    Symbol, // text: the name ("a", "α", "h"), index: its index ("1", "a"); vektor: a vector's name
+    Text,   // text: words inside a formula
+    Summe,  // teile, minus[i]: whether teile[i] is subtracted (never the first)
     Produkt,  // teile, with the Malpunkt between them
     Kreuz,    // teile[0] × teile[1]
     Bruch,    // teile[0] / teile[1]

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -57,6 +58,31 @@ public:
         zustand.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         zustand.selectableText = true;
         return zustand;
+    }
+
+    // The edit's own actions marked "zugaenglich" beside Qt's: a screen
+    // reader offers each by its text and triggers it as its shortcut does.
+    QStringList actionNames() const override {
+        QStringList namen = QAccessibleWidget::actionNames();
+        for (QAction* aktion : Aktionen())
+            namen.append(Name(aktion));
+        return namen;
+    }
+    QString localizedActionName(const QString& name) const override {
+        return Aktion(name) ? name : QAccessibleWidget::localizedActionName(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (QAction* aktion = Aktion(name))
+            return {aktion->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+    void doAction(const QString& name) override {
+        if (QAction* aktion = Aktion(name)) {
+            if (edit()->isEnabled())
+                aktion->trigger();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
     }
 
     // Reading.
@@ -150,6 +176,20 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+    QList<QAction*> Aktionen() const {
+        QList<QAction*> liste;
+        for (QAction* aktion : edit()->actions())
+            if (aktion->property("zugaenglich").toBool())
+                liste.append(aktion);
+        return liste;
+    }
+    static QString Name(const QAction* aktion) { return aktion->text().remove(u'&'); }
+    QAction* Aktion(const QString& name) const {
+        for (QAction* aktion : Aktionen())
+            if (Name(aktion) == name)
+                return aktion;
+        return nullptr;
+    }
     bool TextAenderbar() const { return edit()->isEnabled() && !edit()->isReadOnly(); }
     bool Verdeckt() const { return edit()->echoMode() != QLineEdit::Normal; }
     // What the edit shows: its text, or a star for each character of a

@@ -22,17 +22,20 @@ TEST(Rechenweg, TheExampleWhole) {
         "a · b = a₁·b₁ + a₂·b₂ + a₃·b₃ = 3·(−1) + (−4)·6 + 5·2 = −3 − 24 + 10 = −17\n"
         "\n"
         "Winkel α zwischen a und b\n"
-        "Der Winkel zwischen den Geraden durch a und b ist der spitze: Im Zähler steht der Betrag des Skalarprodukts.\n"
+        "Der Winkel zwischen den Geraden durch a und b ist der spitze: Im Zähler steht der Betrag "
+        "des Skalarprodukts.\n"
         "cos α = |a · b| / (|a| · |b|) = |−17|/(√50·√41) = 17/√2050 = 17/(5·√82) = 17·√82/410\n"
         "α = arccos(17·√82/410) ≈ 67,9468091134979°\n"
         "Weil a · b < 0 ist, schließen die Vektoren selbst den stumpfen Winkel 180° − α ein:\n"
         "180° − α ≈ 112,053190886502°\n"
         "\n"
         "Betrag von a\n"
-        "|a| = √(a₁² + a₂² + a₃²) = √(3² + (−4)² + 5²) = √(9 + 16 + 25) = √50 = 5·√2 ≈ 7,07106781186548 LE\n"
+        "|a| = √(a₁² + a₂² + a₃²) = √(3² + (−4)² + 5²) = √(9 + 16 + 25) = √50 = 5·√2 ≈ "
+        "7,07106781186548 LE\n"
         "\n"
         "Betrag von b\n"
-        "|b| = √(b₁² + b₂² + b₃²) = √((−1)² + 6² + 2²) = √(1 + 36 + 4) = √41 ≈ 6,40312423743285 LE\n"
+        "|b| = √(b₁² + b₂² + b₃²) = √((−1)² + 6² + 2²) = √(1 + 36 + 4) = √41 ≈ 6,40312423743285 "
+        "LE\n"
         "\n"
         "Summe a + b\n"
         "        ⎛ 3⎞   ⎛−1⎞   ⎛3 + (−1)⎞   ⎛2⎞\n"
@@ -77,7 +80,7 @@ struct TFall {
     const char* name;
     TEingaben eingaben;
     const char* trenner;
-    std::vector<std::string> zeilen; // lines the solution holds, in this order
+    std::vector<std::string> zeilen;     // lines the solution holds, in this order
     std::vector<std::string> nicht = {}; // lines it must not hold
 };
 
@@ -89,8 +92,9 @@ TEST_P(RechenwegFaelle, HoldsItsLinesInOrder) {
     std::size_t stelle = 0;
     for (const std::string& zeile : f.zeilen) {
         const std::size_t gefunden = text.find(zeile + "\n", stelle);
-        ASSERT_NE(gefunden, std::string::npos) << "missing after place " << stelle << ": " << zeile
-                                               << "\n" << text;
+        ASSERT_NE(gefunden, std::string::npos)
+            << "missing after place " << stelle << ": " << zeile << "\n"
+            << text;
         stelle = gefunden + zeile.size();
     }
     for (const std::string& zeile : f.nicht)
@@ -106,19 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
               {"cos α = |a · b| / (|a| · |b|) = |0|/(√1·√1) = 0/√1 = 0/1 = 0",
                "α = arccos(0) = 90°", "hₐ = |a × b| / |a| = 1/1 = 1 LE"},
               {"stumpf", "≈ 90"}},
-        TFall{"FortyFiveDegreesAndTheObtuseAngle",
-              {{1, 0, 0}, {-1, 1, 0}, {0, 0, 1}, 1},
-              ",",
-              {"cos α = |a · b| / (|a| · |b|) = |−1|/(√1·√2) = 1/√2 = √2/2",
-               "α = arccos(√2/2) = 45°",
-               "Weil a · b < 0 ist, schließen die Vektoren selbst den stumpfen Winkel 180° − α ein:",
-               "180° − α = 135°", "|b| = √(b₁² + b₂² + b₃²) = √((−1)² + 1² + 0²) = √(1 + 1 + 0) = √2 ≈ 1,4142135623731 LE"}},
+        TFall{
+            "FortyFiveDegreesAndTheObtuseAngle",
+            {{1, 0, 0}, {-1, 1, 0}, {0, 0, 1}, 1},
+            ",",
+            {"cos α = |a · b| / (|a| · |b|) = |−1|/(√1·√2) = 1/√2 = √2/2", "α = arccos(√2/2) = 45°",
+             "Weil a · b < 0 ist, schließen die Vektoren selbst den stumpfen Winkel 180° − α ein:",
+             "180° − α = 135°",
+             "|b| = √(b₁² + b₂² + b₃²) = √((−1)² + 1² + 0²) = √(1 + 1 + 0) = √2 ≈ 1,4142135623731 "
+             "LE"}},
         TFall{"ParallelNoAngle",
               {{1, 2, 3}, {2, 4, 6}, {1, 1, 1}, 0.5},
               ",",
-              {"cos α = |a · b| / (|a| · |b|) = |28|/(√14·√56) = 28/√784 = 28/28 = 1", "α = arccos(1) = 0°",
-               "|b| = √(b₁² + b₂² + b₃²) = √(2² + 4² + 6²) = √(4 + 16 + 36) = √56 = 2·√14 ≈ 7,48331477354788 LE",
-               "hₐ = |a × b| / |a| = 0/√14 = 0 LE", "A = |a × b| = 0 FE", "V = |(a × b) · c| = |0·1 + 0·1 + 0·1| = |0 + 0 + 0| = 0 VE"},
+              {"cos α = |a · b| / (|a| · |b|) = |28|/(√14·√56) = 28/√784 = 28/28 = 1",
+               "α = arccos(1) = 0°",
+               "|b| = √(b₁² + b₂² + b₃²) = √(2² + 4² + 6²) = √(4 + 16 + 36) = √56 = 2·√14 ≈ "
+               "7,48331477354788 LE",
+               "hₐ = |a × b| / |a| = 0/√14 = 0 LE", "A = |a × b| = 0 FE",
+               "V = |(a × b) · c| = |0·1 + 0·1 + 0·1| = |0 + 0 + 0| = 0 VE"},
               {"Genau gerechnet"}},
         // The cosine rounds above 1 in the window, which then gives 0° as well.
         TFall{"ParallelCosineAboveOne",
@@ -130,25 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
               {{3, -4, 5}, {3, -4, 5}, {1, 1, 1}, 1},
               ",",
               {"α = arccos(1) = 0° ≈ 8,53773646251594E-7°",
-               "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das Fenster zeigt das "
+               "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das Fenster "
+               "zeigt das "
                "Ergebnis seiner Rechnung mit gerundeten Zwischenwerten:",
-               "α ≈ 0°", "hₐ = |a × b| / |a| = 0/(5·√2) = 0 LE ≈ 1,05367121277235E-7 LE", "hₐ ≈ 0 LE"}},
+               "α ≈ 0°", "hₐ = |a × b| / |a| = 0/(5·√2) = 0 LE ≈ 1,05367121277235E-7 LE",
+               "hₐ ≈ 0 LE"}},
         TFall{"AZeroVectorStopsAtTheAngle",
               {{0, 0, 0}, {1, 2, 3}, {1, 1, 1}, 1},
               ",",
               {"a · b = a₁·b₁ + a₂·b₂ + a₃·b₃ = 0·1 + 0·2 + 0·3 = 0 + 0 + 0 = 0",
                "Winkel α zwischen a und b",
-               "a ist der Nullvektor: Er hat keine Richtung, also gibt es keinen Winkel zwischen a und "
+               "a ist der Nullvektor: Er hat keine Richtung, also gibt es keinen Winkel zwischen a "
+               "und "
                "b. Die Rechnung endet hier mit der Meldung „Fehler bei Fließkommaoperation“."},
               {"Betrag von a", "cos α"}},
         TFall{"Decimals",
               {{0.1, -1.5, 0.2}, {0.3, 0.1, 2}, {1, 0, 0}, 0.1},
               ",",
-              {"a · b = a₁·b₁ + a₂·b₂ + a₃·b₃ = 0,1·0,3 + (−1,5)·0,1 + 0,2·2 = 0,03 − 0,15 + 0,4 = 0,28",
-               "cos α = |a · b| / (|a| · |b|) = |0,28|/(√2,3·√4,1) = 0,28/√9,43 = 0,28/(√943/10) = 14·√943/4715",
-               "|a| = √(a₁² + a₂² + a₃²) = √(0,1² + (−1,5)² + 0,2²) = √(0,01 + 2,25 + 0,04) = √2,3 = √230/10 ≈ 1,51657508881031 LE",
+              {"a · b = a₁·b₁ + a₂·b₂ + a₃·b₃ = 0,1·0,3 + (−1,5)·0,1 + 0,2·2 = 0,03 − 0,15 + 0,4 = "
+               "0,28",
+               "cos α = |a · b| / (|a| · |b|) = |0,28|/(√2,3·√4,1) = 0,28/√9,43 = 0,28/(√943/10) = "
+               "14·√943/4715",
+               "|a| = √(a₁² + a₂² + a₃²) = √(0,1² + (−1,5)² + 0,2²) = √(0,01 + 2,25 + 0,04) = √2,3 "
+               "= √230/10 ≈ 1,51657508881031 LE",
                "hₐ = |a × b| / |a| = (√23379/50)/(√230/10) = √5377170/1150 ≈ 2,01641093120382 LE",
-               "V = |(a × b) · c| = |(−3,02)·1 + (−0,14)·0 + 0,46·0| = |−3,02 + 0 + 0| = |−3,02| = 3,02 VE"}},
+               "V = |(a × b) · c| = |(−3,02)·1 + (−0,14)·0 + 0,46·0| = |−3,02 + 0 + 0| = |−3,02| = "
+               "3,02 VE"}},
         // Squares of 1E200 are no decimal to read: the steps stop at the
         // substitution, with "≈" and the window's digits.
         TFall{"NoExactFormFor1E200",
@@ -173,18 +189,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TFall>& info) { return std::string(info.param.name); });
 
 TEST(Rechenweg, BeforeAndWithoutACalculation) {
-    EXPECT_EQ(Klartext(RechenwegOhneRechnung(""), ","),
-              "Noch nichts berechnet: Der Rechenweg erscheint, sobald „Berechne !“ gedrückt wurde.\n");
+    EXPECT_EQ(
+        Klartext(RechenwegOhneRechnung(""), ","),
+        "Noch nichts berechnet: Der Rechenweg erscheint, sobald „Berechne !“ gedrückt wurde.\n");
     const TRechenweg weg = RechenwegOhneRechnung("'1,5x' ist kein gültiger Fließkommawert");
     EXPECT_TRUE(weg.abschnitte.empty());
-    EXPECT_EQ(Klartext(weg, ","), "Die Eingaben ließen sich nicht lesen, die Rechnung endete mit der "
-                                  "Meldung „'1,5x' ist kein gültiger Fließkommawert“. Es wurde "
-                                  "nichts berechnet.\n");
+    EXPECT_EQ(Klartext(weg, ","),
+              "Die Eingaben ließen sich nicht lesen, die Rechnung endete mit der "
+              "Meldung „'1,5x' ist kein gültiger Fließkommawert“. Es wurde "
+              "nichts berechnet.\n");
 }
 
 // What a user typed stays text in every view: no markup, no command.
 TEST(Rechenweg, UserTextIsPlainTextInEveryView) {
-    const TRechenweg weg = RechenwegOhneRechnung("'<b>&x</b>$\\input{a}' ist kein gültiger Fließkommawert");
+    const TRechenweg weg =
+        RechenwegOhneRechnung("'<b>&x</b>$\\input{a}' ist kein gültiger Fließkommawert");
     const std::string html = HtmlMitMathML(weg, ",");
     EXPECT_NE(html.find("&lt;b&gt;&amp;x&lt;/b&gt;"), std::string::npos) << html;
     EXPECT_EQ(html.find("<b>"), std::string::npos);
@@ -195,33 +214,36 @@ TEST(Rechenweg, UserTextIsPlainTextInEveryView) {
 TEST(Rechenweg, TheExampleInLatexMathMLAndSpeech) {
     const TRechenweg weg = RechenwegErstellen(Beispiel);
     const std::string latex = Latex(weg, ",");
-    for (const char* zeile : {
-             "\\[ \\left|\\vec{a}\\right| = \\sqrt{a_{1}^{2} + a_{2}^{2} + a_{3}^{2}} = "
-             "\\sqrt{3^{2} + \\left(-4\\right)^{2} + 5^{2}} = \\sqrt{9 + 16 + 25} = \\sqrt{50} = "
-             "5 \\cdot \\sqrt{2} \\approx 7{,}07106781186548\\,\\mathrm{LE} \\]",
-             "\\[ \\cos \\alpha = \\frac{\\left|\\vec{a} \\cdot \\vec{b}\\right|}{\\left|\\vec{a}\\right| "
-             "\\cdot \\left|\\vec{b}\\right|}",
-             "\\begin{pmatrix} -4{,}5 \\\\ 6 \\\\ -7{,}5 \\end{pmatrix} \\]",
-             "\\paragraph{Höhe h$_a$ des Parallelogramms}"})
+    for (const char* zeile :
+         {"\\[ \\left|\\vec{a}\\right| = \\sqrt{a_{1}^{2} + a_{2}^{2} + a_{3}^{2}} = "
+          "\\sqrt{3^{2} + \\left(-4\\right)^{2} + 5^{2}} = \\sqrt{9 + 16 + 25} = \\sqrt{50} = "
+          "5 \\cdot \\sqrt{2} \\approx 7{,}07106781186548\\,\\mathrm{LE} \\]",
+          "\\[ \\cos \\alpha = \\frac{\\left|\\vec{a} \\cdot "
+          "\\vec{b}\\right|}{\\left|\\vec{a}\\right| "
+          "\\cdot \\left|\\vec{b}\\right|}",
+          "\\begin{pmatrix} -4{,}5 \\\\ 6 \\\\ -7{,}5 \\end{pmatrix} \\]",
+          "\\paragraph{Höhe h$_a$ des Parallelogramms}"})
         EXPECT_NE(latex.find(zeile), std::string::npos) << zeile << "\n" << latex;
 
     const TAbschnitt* betrag = weg.Abschnitt(TGroesse::BetragA);
     ASSERT_TRUE(betrag);
-    EXPECT_EQ(Sprechtext(betrag->zeilen[0].kette, ","),
-              "Betrag von a gleich Wurzel aus Klammer auf a 1 Quadrat plus a 2 Quadrat plus a 3 "
-              "Quadrat Klammer zu gleich Wurzel aus Klammer auf 3 Quadrat plus Klammer auf minus 4 "
-              "Klammer zu Quadrat plus 5 Quadrat Klammer zu gleich Wurzel aus Klammer auf 9 plus 16 "
-              "plus 25 Klammer zu gleich Wurzel aus 50 gleich 5 mal Wurzel aus 2, ungefähr "
-              "7,07106781186548 Längeneinheiten");
+    EXPECT_EQ(
+        Sprechtext(betrag->zeilen[0].kette, ","),
+        "Betrag von a gleich Wurzel aus Klammer auf a 1 Quadrat plus a 2 Quadrat plus a 3 "
+        "Quadrat Klammer zu gleich Wurzel aus Klammer auf 3 Quadrat plus Klammer auf minus 4 "
+        "Klammer zu Quadrat plus 5 Quadrat Klammer zu gleich Wurzel aus Klammer auf 9 plus 16 "
+        "plus 25 Klammer zu gleich Wurzel aus 50 gleich 5 mal Wurzel aus 2, ungefähr "
+        "7,07106781186548 Längeneinheiten");
     EXPECT_EQ(MathML(betrag->zeilen[0].kette, ",")
                   .rfind("<math display=\"block\" aria-label=\"Betrag von a gleich Wurzel aus", 0),
               0u);
     const std::string html = HtmlMitMathML(weg, ",");
-    EXPECT_NE(html.find("<msqrt><mrow><mn>50</mn></mrow></msqrt><mo>=</mo><mrow><mrow><mn>5</mn></mrow>"
-                        "<mo>·</mo><msqrt><mrow><mn>2</mn></mrow></msqrt></mrow><mo>≈</mo><mrow><mrow>"
-                        "<mn>7,07106781186548</mn></mrow><mspace width=\"0.25em\"></mspace><mi "
-                        "mathvariant=\"normal\">LE</mi></mrow></math>"),
-              std::string::npos)
+    EXPECT_NE(
+        html.find("<msqrt><mrow><mn>50</mn></mrow></msqrt><mo>=</mo><mrow><mrow><mn>5</mn></mrow>"
+                  "<mo>·</mo><msqrt><mrow><mn>2</mn></mrow></msqrt></mrow><mo>≈</mo><mrow><mrow>"
+                  "<mn>7,07106781186548</mn></mrow><mspace width=\"0.25em\"></mspace><mi "
+                  "mathvariant=\"normal\">LE</mi></mrow></math>"),
+        std::string::npos)
         << html;
     EXPECT_NE(html.find("<mtable><mtr><mtd><mrow><mo>−</mo><mn>4,5</mn></mrow></mtd></mtr>"),
               std::string::npos);
@@ -252,7 +274,8 @@ TEST(Rechenweg, RandomVectorsAgreeWithTheirExactValuesAndTheWindow) {
     for (int i = 0; i < 300; ++i) {
         const double teiler = i % 2 ? 10 : 1;
         auto v = [&] {
-            return TVektor{ziffer(zufall) / teiler, ziffer(zufall) / teiler, ziffer(zufall) / teiler};
+            return TVektor{ziffer(zufall) / teiler, ziffer(zufall) / teiler,
+                           ziffer(zufall) / teiler};
         };
         const TEingaben e{v(), v(), v(), ziffer(zufall) / teiler};
         const TRechenweg weg = RechenwegErstellen(e);
@@ -265,7 +288,9 @@ TEST(Rechenweg, RandomVectorsAgreeWithTheirExactValuesAndTheWindow) {
         ASSERT_EQ(weg.abschnitte.size(), std::size_t{GroessenAnzahl});
         abweichungen += static_cast<int>(weg.abweichungen.size());
 
-        auto exakt = [](double x) { return *TBruch::AusText(Zahltext(x, ".")); };
+        auto exakt = [](double x) {
+            return *TBruch::AusText(Zahltext(x, "."));
+        };
         const TBruch a[3] = {exakt(e.a.x), exakt(e.a.y), exakt(e.a.z)};
         const TBruch b[3] = {exakt(e.b.x), exakt(e.b.y), exakt(e.b.z)};
         const TBruch s = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -278,13 +303,15 @@ TEST(Rechenweg, RandomVectorsAgreeWithTheirExactValuesAndTheWindow) {
                                   nenner->radikand};
         EXPECT_EQ(kosinus.Quadrat(), s * s / (qa * qb));
 
-        const std::string fenster[] = {
-            Zahltext(SkalarProd(e.a, e.b), "."),  Zahltext(Winkel(e.a, e.b), "."),
-            Zahltext(Betrag(e.a), "."),           Zahltext(Betrag(e.b), "."),
-            Zahltext(Hoehe_ha(e.a, e.b), "."),    Zahltext(ParallelogrammFlaeche(e.a, e.b), "."),
-            Zahltext(std::fabs(SpatProd(e.a, e.b, e.c)), ".")};
-        const TGroesse groessen[] = {TGroesse::SkalarProd, TGroesse::Winkel,  TGroesse::BetragA,
-                                     TGroesse::BetragB,    TGroesse::Hoehe,   TGroesse::Flaeche,
+        const std::string fenster[] = {Zahltext(SkalarProd(e.a, e.b), "."),
+                                       Zahltext(Winkel(e.a, e.b), "."),
+                                       Zahltext(Betrag(e.a), "."),
+                                       Zahltext(Betrag(e.b), "."),
+                                       Zahltext(Hoehe_ha(e.a, e.b), "."),
+                                       Zahltext(ParallelogrammFlaeche(e.a, e.b), "."),
+                                       Zahltext(std::fabs(SpatProd(e.a, e.b, e.c)), ".")};
+        const TGroesse groessen[] = {TGroesse::SkalarProd, TGroesse::Winkel, TGroesse::BetragA,
+                                     TGroesse::BetragB,    TGroesse::Hoehe,  TGroesse::Flaeche,
                                      TGroesse::Volumen};
         for (int g = 0; g < 7; ++g) {
             const TAbschnitt* abschnitt = weg.Abschnitt(groessen[g]);
@@ -303,7 +330,8 @@ TEST(Rechenweg, RandomVectorsAgreeWithTheirExactValuesAndTheWindow) {
         const TAbschnitt* kreuzAbschnitt = weg.Abschnitt(TGroesse::Kreuzprodukt);
         const TTerm& spalte = kreuzAbschnitt->zeilen[0].kette.glieder.back();
         EXPECT_EQ(kreuzAbschnitt->zeilen.size() > 1,
-                  std::count(weg.abweichungen.begin(), weg.abweichungen.end(), TGroesse::Kreuzprodukt) == 1);
+                  std::count(weg.abweichungen.begin(), weg.abweichungen.end(),
+                             TGroesse::Kreuzprodukt) == 1);
         EXPECT_EQ(Linear(spalte, "."), "(" + MitMinus(Zahltext(kreuz.x, ".")) + "; " +
                                            MitMinus(Zahltext(kreuz.y, ".")) + "; " +
                                            MitMinus(Zahltext(kreuz.z, ".")) + ")");
