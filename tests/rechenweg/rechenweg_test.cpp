@@ -250,10 +250,8 @@ TEST(Rechenweg, TheExampleInLatexMathMLAndSpeech) {
 }
 
 // A window's number text as the solution writes it, with the minus sign.
-std::string MitMinus(std::string text) {
-    if (!text.empty() && text[0] == '-')
-        text.replace(0, 1, "−");
-    return text;
+std::string MitMinus(const std::string& text) {
+    return text.empty() || text[0] != '-' ? text : "−" + text.substr(1);
 }
 
 // The last value of a chain, its unit left off.
@@ -332,9 +330,14 @@ TEST(Rechenweg, RandomVectorsAgreeWithTheirExactValuesAndTheWindow) {
         EXPECT_EQ(kreuzAbschnitt->zeilen.size() > 1,
                   std::count(weg.abweichungen.begin(), weg.abweichungen.end(),
                              TGroesse::Kreuzprodukt) == 1);
-        EXPECT_EQ(Linear(spalte, "."), "(" + MitMinus(Zahltext(kreuz.x, ".")) + "; " +
-                                           MitMinus(Zahltext(kreuz.y, ".")) + "; " +
-                                           MitMinus(Zahltext(kreuz.z, ".")) + ")");
+        std::string erwartet = "(";
+        erwartet += MitMinus(Zahltext(kreuz.x, "."));
+        erwartet += "; ";
+        erwartet += MitMinus(Zahltext(kreuz.y, "."));
+        erwartet += "; ";
+        erwartet += MitMinus(Zahltext(kreuz.z, "."));
+        erwartet += ")";
+        EXPECT_EQ(Linear(spalte, "."), erwartet);
     }
     // Small decimals give the window's digits exactly but where a = b and
     // the like; these are reported, not failures.
