@@ -11,7 +11,6 @@
 
 class QLabel;
 class QScrollArea;
-class QVBoxLayout;
 
 class TRechenwegFenster : public QWidget {
     Q_OBJECT

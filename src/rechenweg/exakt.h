@@ -28,9 +28,6 @@ public:
     // The number of decimal digits of the magnitude (1 for zero).
     std::size_t Stellen() const;
     int Vorzeichen() const { return mpz_sgn(w_); }
-    bool Passt(long grenze) const {
-        return mpz_cmpabs_ui(w_, static_cast<unsigned long>(grenze)) <= 0;
-    }
 
     friend TGanz operator*(const TGanz& a, const TGanz& b);
     friend bool operator==(const TGanz& a, const TGanz& b) { return mpz_cmp(a.w_, b.w_) == 0; }
