@@ -3,9 +3,12 @@
 
 #include "anwendung.h"
 #include "bilder.h"
+#include "drucker.h"
 #include "fehlermeldung.h"
 #include "rechenweg.h"
 #include "rechenwegfenster.h"
+#include "seite.h"
+#include "werkzeug/langerdruck.h"
 #include "zahltext.h"
 
 #include <QAction>
@@ -114,7 +117,8 @@ TForm1::TForm1(const QString& dezimaltrenner, QWidget* parent) : TForm(parent) {
 }
 
 // The control's action "Rechenweg": its shortcut while it has the focus,
-// the last entry of its context menu, and an action a screen reader offers.
+// the last entry of its context menu (by a right click, the menu key or a
+// finger held on it), and an action a screen reader offers.
 // The menu pops up without a loop of its own.
 void TForm1::RechenwegAnbieten(QWidget* control, TGroesse groesse) {
     auto* aktion = new QAction(QStringLiteral("&Rechenweg"), control);
@@ -137,9 +141,14 @@ void TForm1::RechenwegAnbieten(QWidget* control, TGroesse groesse) {
                 auto* gitter = qobject_cast<QAbstractScrollArea*>(control);
                 menue->popup((gitter ? gitter->viewport() : control)->mapToGlobal(punkt));
             });
+    LangerDruckOeffnetMenue(control);
 }
 
 void TForm1::RechenwegZeigen(TGroesse groesse) {
+    if (SeiteZeigtRechenweg()) {
+        RechenwegInDieSeite(groesse, true);
+        return;
+    }
     if (!rechenweg_)
         rechenweg_ = new TRechenwegFenster(this);
     rechenweg_->Zeigen(letzterWeg_, Dezimaltrenner(), groesse);
@@ -149,6 +158,16 @@ void TForm1::RechenwegSetzen(TRechenweg weg) {
     letzterWeg_ = std::move(weg);
     if (rechenweg_)
         rechenweg_->Aktualisieren(letzterWeg_, Dezimaltrenner());
+    if (SeiteZeigtRechenweg() && SeiteRechenwegOffen())
+        RechenwegInDieSeite(TGroesse::SkalarProd, false);
+}
+
+// In a browser the page shows the worked solution as HTML with MathML: the
+// browser's zoom, selection, copy and screen reader work on it.
+void TForm1::RechenwegInDieSeite(TGroesse groesse, bool oeffnen) const {
+    const std::string trenner = Dezimaltrenner().toStdString();
+    SeiteRechenweg(HtmlMitMathML(letzterWeg_, trenner), Klartext(letzterWeg_, trenner),
+                   Latex(letzterWeg_, trenner), static_cast<int>(groesse), oeffnen);
 }
 
 void TForm1::Anlegen(QWidget* control, const char* name, int links, int oben, int breite,

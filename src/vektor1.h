@@ -70,6 +70,7 @@ private:
     void TabFolgeSetzen();
     void RechenwegAnbieten(QWidget* control, TGroesse groesse);
     void RechenwegSetzen(TRechenweg weg);
+    void RechenwegInDieSeite(TGroesse groesse, bool oeffnen) const;
 
     // A control's name and design place; a captioned panel; a result or
     // input edit, named for screen readers after its quantity; a vector grid,

@@ -44,6 +44,9 @@ EM_JS(void, SeiteEnde, (), {
     if (globalThis.vektorSeite)
         globalThis.vektorSeite.beendet();
 });
+EM_JS(int, SeiteRechenwegIstOffen, (), {
+    return globalThis.vektorSeite && globalThis.vektorSeite.rechenwegOffen() ? 1 : 0;
+});
 // clang-format on
 
 // Tells the page the window's size each time it is shown or changes size.
@@ -392,6 +395,21 @@ EMSCRIPTEN_BINDINGS(vektorseite) {
     emscripten::function("vektorZugangFokus", &SeiteFokus);
     emscripten::function("vektorZugangDruecken", &SeiteDruecken);
     emscripten::function("vektorZugangText", &SeiteText);
+}
+
+bool SeiteZeigtRechenweg() {
+    return true;
+}
+
+bool SeiteRechenwegOffen() {
+    return SeiteRechenwegIstOffen() != 0;
+}
+
+void SeiteRechenweg(const std::string& html, const std::string& text, const std::string& latex,
+                    int ziel, bool oeffnen) {
+    val seite = Seite();
+    if (!seite.isUndefined())
+        seite.call<void>("rechenweg", html, text, latex, ziel, oeffnen);
 }
 
 void SeiteEinrichten(QWidget& fenster) {

@@ -424,9 +424,12 @@ public:
             return s + "</mtable><mo>)</mo></mrow>";
         }
         case TArt::Funktion: {
-            const std::string name = "<mi>" + Xml(t.text) + "</mi><mo>&#x2061;</mo>";
-            return "<mrow>" + name + Geklammert(t.teile[0], t.teile[0].art != TArt::Symbol) +
-                   "</mrow>";
+            // The function applied (for a reader of the formula), and before
+            // an argument without brackets the thin space of print: cos α.
+            const bool klammern = t.teile[0].art != TArt::Symbol;
+            const std::string name = "<mi>" + Xml(t.text) + "</mi><mo>&#x2061;</mo>" +
+                                     (klammern ? "" : "<mspace width=\"0.1667em\"></mspace>");
+            return "<mrow>" + name + Geklammert(t.teile[0], klammern) + "</mrow>";
         }
         case TArt::Einheit:
             if (t.text == "°")

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 
 import websocket
 
@@ -252,6 +253,11 @@ class Chromium:
     def zugangswert(self, rolle, name):
         return self._zugangsknoten(rolle, name)["wert"]
 
+    def zugangswerte(self, rolle, name):
+        """The values of every such node: none while the tree is being
+        rebuilt (the box just closed), to be waited for."""
+        return [k["wert"] for k in self.zugangsbaum() if k["rolle"] == rolle and k["name"] == name]
+
     def zugang_fokussieren(self, rolle, name):
         """A screen reader's move of the focus to the node."""
         self.seite("DOM.focus", backendNodeId=self._zugangsknoten(rolle, name)["dom"])
@@ -273,6 +279,13 @@ class Chromium:
     def tipp(self, x, y):
         self.seite("Input.dispatchTouchEvent", type="touchStart",
                    touchPoints=[{"x": x, "y": y, "id": 1}])
+        self.seite("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def halten(self, x, y, sekunden):
+        """A finger held on a point of the page, then lifted."""
+        self.seite("Input.dispatchTouchEvent", type="touchStart",
+                   touchPoints=[{"x": x, "y": y, "id": 1}])
+        time.sleep(sekunden)
         self.seite("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def taste(self, kombination):

@@ -76,10 +76,12 @@ def _tastenaktionen(kombination):
     return [{"type": "key", "id": "tastatur", "actions": aktionen}]
 
 
-def _zeiger(art, x, y):
+def _zeiger(art, x, y, halten=0.0):
+    """A press and release at a point; held for `halten` seconds between."""
+    pause = [{"type": "pause", "duration": int(halten * 1000)}] if halten else []
     return [{"type": "pointer", "id": art, "parameters": {"pointerType": art}, "actions": [
         {"type": "pointerMove", "x": int(round(x)), "y": int(round(y))},
-        {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]
+        {"type": "pointerDown", "button": 0}, *pause, {"type": "pointerUp", "button": 0}]}]
 
 
 # Collects what the page's console says and what it throws, from its start
@@ -141,6 +143,10 @@ class _W3CBrowser:
 
     def tipp(self, x, y):
         self.aktionen(_zeiger("touch", x, y))
+
+    def halten(self, x, y, sekunden):
+        """A finger held on a point of the page, then lifted."""
+        self.aktionen(_zeiger("touch", x, y, sekunden))
 
     def taste(self, kombination):
         self.aktionen(_tastenaktionen(kombination))

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -146,6 +147,65 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), form->Rechenweg()->Zeilen(g).front());
             form->Rechenweg()->close();
         }
+    }
+
+    // A finger held on a result edit or grid opens the same menu; a tap, a
+    // finger that moves on, and a mouse held down do not.
+    void langerDruck_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("menue");
+        for (const char* c : {"Edit_Winkel", "Vektor_a_kreuz_b_txt"}) {
+            QTest::addRow("%s, gehalten", c) << c << "gehalten" << true;
+            QTest::addRow("%s, getippt", c) << c << "getippt" << false;
+            QTest::addRow("%s, gezogen", c) << c << "gezogen" << false;
+            QTest::addRow("%s, Maus gehalten", c) << c << "maus" << false;
+        }
+    }
+    void langerDruck() {
+        QFETCH(QString, control);
+        QFETCH(QString, art);
+        QFETCH(bool, menue);
+        Berechne();
+        QWidget* c = Control(*form, control);
+        QWidget* ziel = c;
+        if (auto* gitter = qobject_cast<QAbstractScrollArea*>(c))
+            ziel = gitter->viewport();
+        const QPoint punkt(12, 8);
+        const int halten = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        if (art == QLatin1String("maus")) {
+            QTest::mousePress(ziel, Qt::LeftButton, {}, punkt);
+            QTest::qWait(halten + 200);
+            QVERIFY(!QApplication::activePopupWidget());
+            QTest::mouseRelease(ziel, Qt::LeftButton, {}, punkt);
+            return;
+        }
+        QTest::touchEvent(form.get(), finger).press(0, ziel->mapTo(form.get(), punkt), form.get());
+        if (art == QLatin1String("gezogen"))
+            QTest::touchEvent(form.get(), finger)
+                .move(0, ziel->mapTo(form.get(), punkt + QPoint(40, 0)), form.get());
+        if (art == QLatin1String("getippt"))
+            QTest::touchEvent(form.get(), finger)
+                .release(0, ziel->mapTo(form.get(), punkt), form.get());
+        QTest::qWait(halten + 200);
+        auto* geoeffnet = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(geoeffnet != nullptr, menue);
+        if (!geoeffnet) {
+            if (art != QLatin1String("getippt"))
+                QTest::touchEvent(form.get(), finger).release(0, {}, form.get());
+            return;
+        }
+        QCOMPARE(geoeffnet->actions().back()->text(), QStringLiteral("&Rechenweg"));
+        // Lifting the finger chooses nothing; a tap on the entry opens it.
+        QTest::touchEvent(form.get(), finger)
+            .release(0, ziel->mapTo(form.get(), punkt), form.get());
+        QVERIFY(geoeffnet->isVisible());
+        QVERIFY(!form->Rechenweg() || !form->Rechenweg()->isVisible());
+        QAction* eintrag = geoeffnet->actions().back();
+        QTest::mouseClick(geoeffnet, Qt::LeftButton, {},
+                          geoeffnet->actionGeometry(eintrag).center());
+        QTRY_VERIFY(form->Rechenweg() && form->Rechenweg()->isVisible());
     }
 
     // A screen reader's action on a result edit opens it as the key does.

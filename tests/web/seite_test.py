@@ -297,6 +297,124 @@ class Seite(unittest.TestCase):
             self.beendet(b)
             self.sauber(b)
 
+    def rechenweg_offen(self, b, titel):
+        """Waits for the page's worked solution with the focus on `titel`."""
+        warten(lambda: b.ausfuehren(
+            "(() => { const e = document.activeElement; return !!e && e.tagName === 'H3' &&"
+            f" e.closest('#rechenweg') !== null && e.textContent === {titel!r}; }})()"),
+            10, f"den Rechenweg bei {titel}")
+
+    def test_rechenweg(self):
+        """The worked solution in the page: Alt+R on a result opens it as
+        content of the page beside or below the window, never over it, the
+        window where it was; scrolled to that result, whose heading has the
+        focus; each formula MathML, named by its spoken form, with the
+        window's digits. It follows the next calculation; its buttons copy
+        the program's text and LaTeX; Escape closes it and the window's
+        edit has the keyboard again."""
+        with self.browser() as b:
+            self.oeffnen(b)
+            hand = Hand(b)
+            leser = Leser(b, hand)
+            beispiel_rechnen(hand)
+            self.assertEqual(leser.lies("Edit_Winkel"), "44,8003615217569°")
+            lage = ("(() => { const f = document.getElementById('fenster').getBoundingClientRect();"
+                    " const r = document.getElementById('rechenweg').getBoundingClientRect();"
+                    " return [f.left + scrollX, f.top + scrollY, f.right + scrollX,"
+                    " f.bottom + scrollY, r.left + scrollX, r.top + scrollY]; })()")
+            vorher = b.ausfuehren(lage)[:4]
+            hand.klicke("Edit_Winkel")
+            hand.tippe("alt+r")
+            self.rechenweg_offen(b, "Winkel α zwischen a und b")
+            jetzt = b.ausfuehren(lage)
+            self.assertEqual(jetzt[:4], vorher)
+            rechts, unten = jetzt[2], jetzt[3]
+            self.assertTrue(jetzt[4] >= rechts or jetzt[5] >= unten, jetzt)
+            # in sight
+            self.assertTrue(b.ausfuehren(
+                "(() => { const r = document.activeElement.getBoundingClientRect();"
+                " return r.top >= 0 && r.bottom <= innerHeight; })()"))
+            formeln = b.ausfuehren(
+                "[...document.activeElement.parentNode.querySelectorAll('math')].map(m =>"
+                " [m.namespaceURI, m.getAttribute('aria-label'),"
+                " m.getBoundingClientRect().height > 0])")
+            self.assertEqual([f[0] for f in formeln], ["http://www.w3.org/1998/Math/MathML"] * 2)
+            self.assertTrue(all(f[2] for f in formeln), formeln)
+            self.assertTrue(formeln[0][1].startswith("Kosinus Alpha gleich"), formeln[0][1])
+            # drawn with the page's own mathematical font, on every device
+            warten(lambda: b.ausfuehren(
+                "[...document.fonts].some(f => f.family.includes('Vektor Formeln') &&"
+                " f.status === 'loaded')"), 10, "die Schrift der Formeln")
+            self.assertIn("ungefähr 44,8003615217569", formeln[1][1])
+
+            # The next calculation, the worked solution open beside it (or
+            # below: the page scrolled back to the window).
+            b.ausfuehren("scrollTo(0, 0)")
+            hand.ersetze("Edit_r", "3")
+            hand.tippe("Return")
+            self.assertEqual(leser.lies("Vektor_r_mal_a_txt", 3), "9")
+            if leser.zwischenablage:
+                for knopf, probe in (
+                        ("rechenweg-text", "r · a = 3 · ⎜2⎟ = ⎜3·2⎟ = ⎜6⎟"),
+                        ("rechenweg-latex", "% Rechenweg; braucht \\usepackage{amsmath}")):
+                    b.ausfuehren(f"navigator.clipboard.writeText({Hand.LEER!r})", geste=True)
+                    # scrolled to the worked solution, whose buttons stay in sight
+                    b.ausfuehren("document.querySelector('#rechenweg section:last-child')"
+                                 ".scrollIntoView()")
+                    mitte = b.ausfuehren(
+                        f"(() => {{ const r = document.getElementById({knopf!r})"
+                        ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                        " r.top + r.height / 2]; })()")
+                    b.klick(*mitte)
+                    warten(lambda: b.ausfuehren("navigator.clipboard.readText()", geste=True)
+                           != Hand.LEER, 10, "den kopierten Rechenweg")
+                    kopie = b.ausfuehren("navigator.clipboard.readText()", geste=True)
+                    self.assertIn(probe, kopie)
+                    self.assertIn("√14 ≈ 3,74165738677394" if knopf == "rechenweg-text"
+                                  else "\\sqrt{14} \\approx 3{,}74165738677394", kopie)
+                self.assertEqual(b.ausfuehren(
+                    "document.getElementById('rechenweg-meldung').textContent"),
+                    "Der Rechenweg ist als LaTeX kopiert.")
+            else:
+                self.assertIn("3 mal", b.ausfuehren(
+                    "[...document.querySelectorAll('#rechenweg h3')].find(h => h.textContent"
+                    " === 'Vielfaches r · a').parentNode.querySelector('math')"
+                    ".getAttribute('aria-label')"))
+
+            b.ausfuehren("scrollTo(0, 0)")
+            hand.klicke("Edit_Winkel")
+            hand.tippe("alt+r")
+            self.rechenweg_offen(b, "Winkel α zwischen a und b")
+            hand.tippe("Escape")
+            warten(lambda: b.ausfuehren("document.getElementById('rechenweg').hidden"), 10,
+                   "den Rechenweg geschlossen")
+            self.assertEqual(b.ausfuehren("document.activeElement.getAttribute('aria-label')"),
+                             STEUERELEMENTE["Edit_Winkel"].name)
+            self.sauber(b)
+
+    def test_rechenweg_mit_dem_finger(self):
+        """On a touch screen: a finger held on a result opens its menu
+        (the window's own, drawn on the canvas and listed in the page's
+        layer), and a tap on its entry "Rechenweg" opens the worked
+        solution, below the window of a phone."""
+        if ENGINE == "webkit":
+            self.skipTest("WebKitGTK's WebDriver sends a touch action as a mouse click "
+                          "(no touch events without a touch screen)")
+        with self.browser(mobil=True) as b:
+            self.oeffnen(b)
+            hand = Hand(b)
+            hand.tippe_an("BitBtn_Berechne")
+            x, y = hand._punkt("Edit_Betrag_b")
+            b.halten(x, y, 1.5)
+            eintrag = ("(() => { const e = [...document.querySelectorAll('#zugang [aria-label]')]"
+                       ".find(e => e.getAttribute('aria-label').replace('&', '') === 'Rechenweg');"
+                       " if (!e) return null; const r = e.getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            warten(lambda: b.ausfuehren(eintrag), 10, "das Menü mit „Rechenweg“")
+            b.tipp(*b.ausfuehren(eintrag))
+            self.rechenweg_offen(b, "Betrag von b")
+            self.sauber(b)
+
     @unittest.skipUnless(ENGINE == "chromium", NUR_CHROMIUM)
     def test_zugangsbaum(self):
         """The browser's accessibility tree, which a screen reader reads:
@@ -337,7 +455,7 @@ class Seite(unittest.TestCase):
             hand.tippe("ctrl+a")
             hand.schreibe("3")
             hand.tippe("Return")
-            warten(lambda: b.zugangswert("textbox", "Faktor r") == "3", 10, "der Faktor 3")
+            warten(lambda: b.zugangswerte("textbox", "Faktor r") == ["3"], 10, "der Faktor 3")
             fokus = [k["name"] for k in b.zugangsbaum() if k["fokussiert"] and k["rolle"] != "RootWebArea"]
             self.assertEqual(fokus, ["Faktor r"])
             self.assertEqual(Leser(b, hand).lies("Vektor_r_mal_a_txt", 1), "9")
@@ -355,7 +473,7 @@ class Seite(unittest.TestCase):
             # The window behind the box is out of the tree's reach.
             self.assertFalse(any(k["name"] == "Faktor r" for k in b.zugangsbaum()))
             hand.tippe("Return")
-            warten(lambda: b.zugangswert("textbox", "Faktor r") == "1.5", 10,
+            warten(lambda: b.zugangswerte("textbox", "Faktor r") == ["1.5"], 10,
                    "das Fenster wieder im Baum")
 
     @unittest.skipUnless(ENGINE == "chromium", NUR_CHROMIUM)

@@ -68,7 +68,11 @@
   // only, and the layer's edit hands the pasted text on.
   const qtNimmtEinfuegen = globalThis.chrome !== undefined;
 
-  function elementFokussieren() {
+  // The page's focus follows the window's, unless the reader is in the
+  // worked solution beside it: only a pointer on the window brings it back.
+  function elementFokussieren(auchAusDemRechenweg) {
+    if (auchAusDemRechenweg !== true && rechenweg.contains(document.activeElement))
+      return;
     const element = elemente.get(qtFokus);
     const ziel = element && !element.closest("[inert]") ? element : leinwand();
     if (!ziel || document.activeElement === ziel)
@@ -316,9 +320,10 @@
       elementFokussieren();
   });
   for (const art of ["pointerup", "touchend", "mouseup"])
-    fenster.addEventListener(art, elementFokussieren);
+    fenster.addEventListener(art, () => elementFokussieren(true));
   document.addEventListener("mousedown", (ereignis) => {
-    if (modul && ende.hidden && !fenster.contains(ereignis.target))
+    if (modul && ende.hidden && !fenster.contains(ereignis.target) &&
+        !rechenweg.contains(ereignis.target))
       ereignis.preventDefault();
   });
   // The edit being typed in stays in sight above an on-screen keyboard.
@@ -327,6 +332,66 @@
       if (schicht.contains(document.activeElement))
         document.activeElement.scrollIntoView({ block: "nearest", inline: "nearest" });
     });
+
+  // ---- The worked solution ----
+  // Page content beside the window or below it: HTML with MathML that the
+  // browser zooms, selects, copies and reads aloud. The program hands it
+  // over with every calculation while it is open; its two buttons copy
+  // the program's text and LaTeX of it.
+  const rechenweg = document.getElementById("rechenweg");
+  const rechenwegInhalt = document.getElementById("rechenweg-inhalt");
+  const rechenwegMeldung = document.getElementById("rechenweg-meldung");
+  const rechenwegKopien = { text: "", latex: "" };
+
+  // Beside the window where the room to its right holds a column of
+  // 22 em, else below it.
+  function rechenwegLegen() {
+    const frei = (document.documentElement.clientWidth - fenster.offsetWidth) / 2;
+    const em = parseFloat(getComputedStyle(rechenweg).fontSize) || 16;
+    document.body.classList.toggle("rechenweg-daneben", frei >= 22 * em + 16);
+  }
+  addEventListener("resize", () => {
+    if (!rechenweg.hidden)
+      rechenwegLegen();
+  });
+
+  function rechenwegSchliessen() {
+    rechenweg.hidden = true;
+    rechenwegMeldung.textContent = "";
+    elementFokussieren(true);
+  }
+
+  async function kopieren(text, gesagt) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (grund) {
+      // Without the asynchronous clipboard (an older engine, a page not
+      // served securely), as pages did before it: a selected text copied.
+      const feld = document.createElement("textarea");
+      feld.className = "unsichtbar";
+      feld.value = text;
+      rechenweg.append(feld);
+      feld.select();
+      const kopiert = document.execCommand("copy");
+      feld.remove();
+      if (!kopiert) {
+        rechenwegMeldung.textContent = "Der Browser erlaubt dieser Seite das Kopieren nicht.";
+        return;
+      }
+    }
+    rechenwegMeldung.textContent = gesagt;
+  }
+  document.getElementById("rechenweg-text").addEventListener(
+    "click", () => kopieren(rechenwegKopien.text, "Der Rechenweg ist als Text kopiert."));
+  document.getElementById("rechenweg-latex").addEventListener(
+    "click", () => kopieren(rechenwegKopien.latex, "Der Rechenweg ist als LaTeX kopiert."));
+  document.getElementById("rechenweg-schliessen").addEventListener("click", rechenwegSchliessen);
+  rechenweg.addEventListener("keydown", (ereignis) => {
+    if (ereignis.key === "Escape" && !ereignis.ctrlKey && !ereignis.altKey && !ereignis.metaKey) {
+      ereignis.preventDefault();
+      rechenwegSchliessen();
+    }
+  });
 
   globalThis.vektorSeite = {
     // The window's size in CSS pixels: Qt's screen takes it (a window of
@@ -392,8 +457,46 @@
       if (element)
         textSetzen(element, wert, anfang, ende);
     },
+    // The worked solution of the last calculation (from the program's
+    // printer: every text in it escaped, nothing of it the user's markup).
+    // Opened, it is scrolled to the result asked for, whose heading takes
+    // the focus; else an open one is shown anew where it was read.
+    rechenweg(html, text, latex, ziel, oeffnen) {
+      if (!oeffnen && rechenweg.hidden)
+        return;
+      rechenwegKopien.text = text;
+      rechenwegKopien.latex = latex;
+      rechenwegInhalt.innerHTML = html;
+      for (const titel of rechenwegInhalt.querySelectorAll("h3"))
+        titel.tabIndex = -1;
+      if (!oeffnen)
+        return;
+      rechenwegMeldung.textContent = "";
+      rechenweg.hidden = false;
+      rechenwegLegen();
+      const abschnitt = rechenwegInhalt.querySelector(`section[data-groesse="${Number(ziel)}"]`) ||
+                        rechenwegInhalt.querySelector("section");
+      const titel = abschnitt ? abschnitt.querySelector("h3") : null;
+      // A heading scrolled to lies below the buttons that stay on top.
+      const kopf = document.getElementById("rechenweg-kopf").offsetHeight + "px";
+      rechenweg.style.scrollPaddingTop = kopf;
+      document.documentElement.style.scrollPaddingTop = kopf;
+      // After the program's own call has returned, as for the window.
+      setTimeout(() => {
+        if (titel) {
+          titel.focus({ preventScroll: true });
+          titel.scrollIntoView({ block: "start", behavior: "instant" });
+        } else {
+          rechenweg.scrollIntoView({ block: "start", behavior: "instant" });
+        }
+      }, 0);
+    },
+    rechenwegOffen() {
+      return !rechenweg.hidden;
+    },
     // A tab cannot close itself: the page says that the program has ended.
     beendet() {
+      rechenweg.hidden = true;
       schicht.remove();
       fenster.hidden = true;
       laden.hidden = true;

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the site together in ZIEL from the program's two files (PROGRAMM_JS,
 # PROGRAMM_WASM, named vektorberechnungen.js and .wasm in the site), the
-# page's sources in QUELLE and the icons in SYMBOLE:
+# page's sources in QUELLE, the icons in SYMBOLE and the formulas' font
+# MATHE:
 # the page with the size of the WebAssembly file for its progress, the
 # manifest, and the service worker with the list of files and their hash.
 file(REMOVE_RECURSE ${ZIEL})
@@ -11,6 +12,7 @@ file(COPY_FILE ${PROGRAMM_WASM} ${ZIEL}/vektorberechnungen.wasm)
 file(COPY ${QUELLE}/seite.js ${QUELLE}/seite.css DESTINATION ${ZIEL})
 file(GLOB symbole ${SYMBOLE}/symbol-*.png)
 file(COPY ${symbole} DESTINATION ${ZIEL})
+file(COPY_FILE ${MATHE} ${ZIEL}/mathe.ttf)
 
 file(SIZE ${ZIEL}/vektorberechnungen.wasm VEKTOR_WASM_BYTES)
 configure_file(${QUELLE}/index.html.in ${ZIEL}/index.html @ONLY)
