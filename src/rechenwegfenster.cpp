@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -89,6 +90,10 @@ void TRechenwegFenster::Zeigen(const TRechenweg& weg, const QString& trenner, TG
     weg_ = weg;
     trenner_ = trenner;
     Aufbauen();
+    if (!platziert_) {
+        Platzieren();
+        platziert_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -105,6 +110,37 @@ void TRechenwegFenster::Zeigen(const TRechenweg& weg, const QString& trenner, TG
         zeilen.front()->setFocus(Qt::OtherFocusReason);
     else if (!zeilen_.isEmpty())
         zeilen_.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+// The first time beside the main window, where the screen has room for it:
+// to its right, to its left or below it, as wide or high as that room
+// allows; else where the desktop puts a new window. Later it opens where
+// the user left it.
+void TRechenwegFenster::Platzieren() {
+    const QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* schirm = haupt ? haupt->screen() : nullptr;
+    if (!haupt || !schirm)
+        return;
+    constexpr int abstand = 8;
+    constexpr int mindestBreite = 400;
+    constexpr int mindestHoehe = 300;
+    const QRect frei = schirm->availableGeometry();
+    const QRect neben = haupt->frameGeometry();
+    const int rahmenBreite = frameGeometry().width() - width();
+    const int rahmenHoehe = frameGeometry().height() - height();
+    const int rechts = frei.right() - neben.right() - abstand - rahmenBreite;
+    const int links = neben.left() - frei.left() - abstand - rahmenBreite;
+    const int unten = frei.bottom() - neben.bottom() - abstand - rahmenHoehe;
+    if (rechts >= mindestBreite) {
+        resize(qMin(width(), rechts), qMin(height(), frei.height() - rahmenHoehe));
+        move(neben.right() + 1 + abstand, qMax(frei.top(), neben.top()));
+    } else if (links >= mindestBreite) {
+        resize(qMin(width(), links), qMin(height(), frei.height() - rahmenHoehe));
+        move(neben.left() - abstand - width() - rahmenBreite, qMax(frei.top(), neben.top()));
+    } else if (unten >= mindestHoehe) {
+        resize(qMin(width(), frei.width() - rahmenBreite), qMin(height(), unten));
+        move(qMax(frei.left(), neben.left()), neben.bottom() + 1 + abstand);
+    }
 }
 
 void TRechenwegFenster::Aktualisieren(const TRechenweg& weg, const QString& trenner) {

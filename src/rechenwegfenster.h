@@ -34,11 +34,13 @@ public:
 
 private:
     void Aufbauen();
+    void Platzieren();
 
     TRechenweg weg_;
     QString trenner_;
     QScrollArea* rollen_;
     QWidget* inhalt_ = nullptr;
+    bool platziert_ = false;
     QList<QPair<TGroesse, QLabel*>> titel_;
     QList<QPair<TGroesse, QLabel*>> zeilen_;
 };

@@ -145,29 +145,33 @@ void TForm1::RechenwegAnbieten(QWidget* control, TGroesse groesse) {
 }
 
 void TForm1::RechenwegZeigen(TGroesse groesse) {
-    if (SeiteZeigtRechenweg()) {
+    if constexpr (SeiteZeigtRechenweg) {
         RechenwegInDieSeite(groesse, true);
-        return;
+    } else {
+        if (!rechenweg_)
+            rechenweg_ = new TRechenwegFenster(this);
+        rechenweg_->Zeigen(letzterWeg_, Dezimaltrenner(), groesse);
     }
-    if (!rechenweg_)
-        rechenweg_ = new TRechenwegFenster(this);
-    rechenweg_->Zeigen(letzterWeg_, Dezimaltrenner(), groesse);
 }
 
 void TForm1::RechenwegSetzen(TRechenweg weg) {
     letzterWeg_ = std::move(weg);
-    if (rechenweg_)
+    if constexpr (SeiteZeigtRechenweg) {
+        if (SeiteRechenwegOffen())
+            RechenwegInDieSeite(TGroesse::SkalarProd, false);
+    } else if (rechenweg_) {
         rechenweg_->Aktualisieren(letzterWeg_, Dezimaltrenner());
-    if (SeiteZeigtRechenweg() && SeiteRechenwegOffen())
-        RechenwegInDieSeite(TGroesse::SkalarProd, false);
+    }
 }
 
 // In a browser the page shows the worked solution as HTML with MathML: the
 // browser's zoom, selection, copy and screen reader work on it.
 void TForm1::RechenwegInDieSeite(TGroesse groesse, bool oeffnen) const {
-    const std::string trenner = Dezimaltrenner().toStdString();
-    SeiteRechenweg(HtmlMitMathML(letzterWeg_, trenner), Klartext(letzterWeg_, trenner),
-                   Latex(letzterWeg_, trenner), static_cast<int>(groesse), oeffnen);
+    if constexpr (SeiteZeigtRechenweg) {
+        const std::string trenner = Dezimaltrenner().toStdString();
+        SeiteRechenweg(HtmlMitMathML(letzterWeg_, trenner), Klartext(letzterWeg_, trenner),
+                       Latex(letzterWeg_, trenner), static_cast<int>(groesse), oeffnen);
+    }
 }
 
 void TForm1::Anlegen(QWidget* control, const char* name, int links, int oben, int breite,

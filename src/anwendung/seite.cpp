@@ -3,14 +3,3 @@
 #include "seite.h"
 
 void SeiteEinrichten(QWidget& /*fenster*/) {}
-
-bool SeiteZeigtRechenweg() {
-    return false;
-}
-
-bool SeiteRechenwegOffen() {
-    return false;
-}
-
-void SeiteRechenweg(const std::string& /*html*/, const std::string& /*text*/,
-                    const std::string& /*latex*/, int /*ziel*/, bool /*oeffnen*/) {}

@@ -15,9 +15,13 @@ void SeiteEinrichten(QWidget& fenster);
 
 // Whether the page shows the worked solution as content of its own (HTML
 // with MathML beside or below the window) instead of a window of the
-// program's.
-bool SeiteZeigtRechenweg();
-// Whether the page's worked solution is open.
+// program's, which the browser's build then does not have.
+#ifdef VEKTOR_IN_DER_SEITE
+inline constexpr bool SeiteZeigtRechenweg = true;
+#else
+inline constexpr bool SeiteZeigtRechenweg = false;
+#endif
+// In the page only: whether its worked solution is open.
 bool SeiteRechenwegOffen();
 // Puts the worked solution into the page: `html` its sections (from its
 // printer, every text in it escaped), `text` and `latex` what the page's

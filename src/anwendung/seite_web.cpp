@@ -397,10 +397,6 @@ EMSCRIPTEN_BINDINGS(vektorseite) {
     emscripten::function("vektorZugangText", &SeiteText);
 }
 
-bool SeiteZeigtRechenweg() {
-    return true;
-}
-
 bool SeiteRechenwegOffen() {
     return SeiteRechenwegIstOffen() != 0;
 }

@@ -224,12 +224,25 @@ QAccessibleInterface* PanelZugang(const QString& klasse, QObject* objekt) {
     return nullptr;
 }
 
+// A window of its own (the main window, a window beside it) is a frame to
+// a screen reader, as a desktop's windows are; Qt gives a widget of no
+// class it knows the role of a mere client area. Asked for at Qt's own
+// class, after every class below it: a dialog, a menu or a control of a
+// known class has its interface by then.
+QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QWidget") || !objekt || !objekt->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(objekt);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere) {
     // Factories installed later are asked first, before Qt's own.
     QAccessible::installFactory(EditZugang);
     QAccessible::installFactory(PanelZugang);
+    QAccessible::installFactory(FensterZugang);
     for (QAccessible::InterfaceFactory fabrik : weitere)
         QAccessible::installFactory(fabrik);
 }

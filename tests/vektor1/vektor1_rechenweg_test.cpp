@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 
@@ -224,6 +225,21 @@ private slots:
             Abschnitt(TGroesse::Hoehe)
                 .contains(QStringLiteral(
                     "h a gleich Betrag von Klammer auf a kreuz b Klammer zu durch Betrag von a")));
+    }
+
+    // The first time it lies beside the main window, not over it, on the
+    // screen; moved away, it opens again where the user left it.
+    void nebenDemFenster() {
+        form->RechenwegZeigen(TGroesse::Winkel);
+        TRechenwegFenster* w = form->Rechenweg();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->frameGeometry().intersects(form->frameGeometry()));
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        w->close();
+        w->move(w->pos() + QPoint(-30, 20));
+        const QPoint gelassen = w->pos();
+        form->RechenwegZeigen(TGroesse::Winkel);
+        QCOMPARE(w->pos(), gelassen);
     }
 
     // Open beside the window, it follows a changed input and the next
