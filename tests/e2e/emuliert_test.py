@@ -4,7 +4,8 @@ as a German user meets it there, beside this machine's program: the same
 window at the same place, the same pixels at the start and after the
 example is calculated, the results copied out with a comma, the box for a
 text that is no number (its caption, its text copied with Ctrl+C, Enter
-closes it and the window works on), and Alt+S ends it with exit code 0.
+closes it and the window works on), the worked solution copied as here,
+and Alt+S ends it with exit code 0.
 
     emuliert_test.py PROGRAMM-HIER EMULATOR... PROGRAMM"""
 
@@ -15,7 +16,7 @@ import unittest
 from bild import pixel_unterschiede
 from fenster import Bedienung, beispiel_rechnen
 from grundlagen import Zeitueberschreitung, warten
-from x11 import XSitzung
+from x11 import XSitzung, zwischenablage, zwischenablage_leeren
 
 HIER = os.path.abspath(sys.argv[1])
 EMULATOR = sys.argv[2:-1]
@@ -47,6 +48,21 @@ class Emuliert(unittest.TestCase):
             self.fail(f"{name}: {len(pixel_unterschiede(bild[0], erwartet))} Pixel anders "
                       f"als beim Programm dieser Maschine, Bilder in {AUSGABE}")
 
+    def rechenweg(self, sitzung, hand, fenster):
+        """The angle's worked solution by Alt+R, copied whole by its
+        button's key, and closed with Escape."""
+        hand.klicke("Edit_Winkel")
+        hand.tippe("alt+r")
+        sitzung.warte_auf_fenster("Rechenweg", GEDULD)
+        zwischenablage_leeren(sitzung)
+        hand.tippe("alt+t")
+        text = zwischenablage(sitzung, GEDULD)
+        hand.tippe("Escape")
+        warten(lambda: sitzung.fenster_mit_titel("Rechenweg") is None, GEDULD,
+               "das Ende des Rechenwegs")
+        fenster.set_input_focus(0, 0)
+        return text
+
     def test_wie_hier(self):
         with XSitzung() as s:
             p = s.starten(HIER, **DEUTSCH)
@@ -54,9 +70,11 @@ class Emuliert(unittest.TestCase):
             s.warte_bis_gezeichnet(fenster)
             geometrie = s.geometrie(fenster)
             anfang = s.aufnahme(fenster)
-            beispiel_rechnen(Bedienung(s, fenster))
+            hand = Bedienung(s, fenster)
+            beispiel_rechnen(hand)
             s.warte_bis_gezeichnet(fenster)
             gerechnet = s.aufnahme(fenster)
+            weg = self.rechenweg(s, hand, fenster)
             p.terminate()
 
         with XSitzung() as s:
@@ -77,6 +95,8 @@ class Emuliert(unittest.TestCase):
             for name, text in erwartet.items():
                 self.assertEqual(hand.kopiere_aus(name), text, name)
             self.assertEqual(hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "2,5")
+            # The worked solution, character for character as here.
+            self.assertEqual(self.rechenweg(s, hand, fenster), weg)
 
             # A point is no decimal separator here. The box is captioned
             # with the title taken from the program's file name.

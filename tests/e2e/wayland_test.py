@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a native Wayland client (weston, no X display) beside
 the same program on X11: driven the same way through the accessibility bus,
-a calculation and an error box; the window shows the same pixels and the
+a calculation, its worked solution opened by a screen reader's action and
+closed by its button, and an error box; the window shows the same pixels and the
 screen reader reads the same tree on both. Behind the open box no
 accessibility client changes a field or presses a button; once it is closed
 both work again."""
@@ -45,6 +46,30 @@ class Ablauf:
         t.assertEqual(text(knoten(p, "text", zugangsname("Edit_Betrag_a"))), "7,07106781186548")
         ergebnis["baum_nach"] = zugaenglicher_baum(p)
         ergebnis["bild_nach"] = self.aufnehmen()
+
+        # The screen reader's action "Rechenweg" on the angle: a window of
+        # its own, each line read as spoken; its button closes it.
+        winkel = knoten(p, "text", zugangsname("Edit_Winkel")).queryAction()
+        namen = [winkel.getName(i) for i in range(winkel.nActions)]
+        winkel.doAction(namen.index("Rechenweg"))
+        weg = knoten(p, "frame", "Rechenweg")
+        zeilen = [n[1] for n in zugaenglicher_baum(p) if n[0] == "label"]
+        t.assertIn("Betrag von a gleich Wurzel aus Klammer auf a 1 Quadrat plus a 2 Quadrat "
+                   "plus a 3 Quadrat Klammer zu gleich Wurzel aus Klammer auf 3 Quadrat plus "
+                   "Klammer auf minus 4 Klammer zu Quadrat plus 5 Quadrat Klammer zu gleich "
+                   "Wurzel aus "
+                   "Klammer auf 9 plus 16 plus 25 Klammer zu gleich Wurzel aus 50 gleich 5 mal "
+                   "Wurzel aus 2, ungefähr 7,07106781186548 Längeneinheiten", zeilen)
+        ergebnis["rechenweg"] = zeilen
+        # (the main window's button of that name ends the program)
+        schliessen = [k for k in weg if k is not None and k.getRoleName() == "push button"
+                      and k.name == "Schließen"]
+        t.assertEqual(len(schliessen), 1)
+        druecken(schliessen[0])
+        import pyatspi
+        warten(lambda: not weg.getState().contains(pyatspi.STATE_VISIBLE), 15,
+               "das Ende des Rechenwegs")
+        del weg, schliessen
 
         # A point is no decimal separator here: the box opens.
         faktor.queryEditableText().setTextContents("1.5")
@@ -142,6 +167,7 @@ class WaylandWieX11(unittest.TestCase):
         w = self.wayland(x["bild_start"])
         self.assertEqual(w["baum_start"], x["baum_start"])
         self.assertEqual(w["baum_nach"], x["baum_nach"])
+        self.assertEqual(w["rechenweg"], x["rechenweg"])
         for art in ("bild_start", "bild_nach"):
             anders = pixel_unterschiede(w[art], x[art])
             if anders:

@@ -4,7 +4,8 @@ user meets it: the window beside the Linux program's (same size, the
 pixels that differ counted and saved), the example calculated with a comma
 as decimal separator, the box for a text that is no number (its caption,
 its text copied with Ctrl+C, Enter closes it and the window works on), and
-Alt+S ends it with exit code 0.
+the worked solution by Alt+R, copied as text by its button's key and
+closed with Escape, and Alt+S ends it with exit code 0.
 
     wine_test.py PROGRAMM.exe LINUX-PROGRAMM WINE-PREFIX"""
 
@@ -16,7 +17,7 @@ from bild import pixel_unterschiede
 from fenster import Bedienung
 from grundlagen import warten
 from wine import WineSitzung
-from x11 import deutsches_fensterbild
+from x11 import deutsches_fensterbild, zwischenablage, zwischenablage_leeren
 
 PROGRAMM, LINUX, PREFIX = (os.path.abspath(a) for a in sys.argv[1:4])
 del sys.argv[1:4]
@@ -48,6 +49,24 @@ class UnterWine(unittest.TestCase):
             self.assertEqual(hand.kopiere_aus("Edit_SkalarProd"), "-17")
             self.assertEqual(hand.kopiere_aus("Edit_Betrag_a"), "7,07106781186548")
             self.assertEqual(hand.kopiere_aus("Edit_Winkel"), "67,9468091134979°")
+
+            # The worked solution of the angle, by Alt+R on its edit, copied
+            # whole by its button's key; Escape closes it.
+            hand.klicke("Edit_Winkel")
+            hand.tippe("alt+r")
+            s.warte_auf_fenster("Rechenweg", 30)
+            zwischenablage_leeren(s)
+            hand.tippe("alt+t")
+            weg = zwischenablage(s, 20).splitlines()
+            for zeile in ("|a| = √(a₁² + a₂² + a₃²) = √(3² + (−4)² + 5²) = √(9 + 16 + 25) = √50 "
+                          "= 5·√2 ≈ 7,07106781186548 LE",
+                          "a · b = a₁·b₁ + a₂·b₂ + a₃·b₃ = 3·(−1) + (−4)·6 + 5·2 = −3 − 24 + 10 "
+                          "= −17",
+                          "α = arccos(17·√82/410) ≈ 67,9468091134979°"):
+                self.assertIn(zeile, weg)
+            hand.tippe("Escape")
+            warten(lambda: s.fenster_mit_titel("Rechenweg") is None, 20, "das Ende des Rechenwegs")
+            fenster.set_input_focus(0, 0)
 
             # The caption is the title taken from the executable's name.
             hand.ersetze("Edit_r", "1.5")
