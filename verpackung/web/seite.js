@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loads the program into the page: the WebAssembly file with its progress,
-// then the runtime, which puts Qt's screen into #fenster. The program tells
-// the page the window's size and its end through vektorSeite. After the
-// first visit a service worker serves every file, with or without network.
+// Loads the program into the page: the WebAssembly file, compiled as it
+// downloads, with its progress, then the runtime, which puts Qt's screen
+// into #fenster. The program tells the page the window's size and its end
+// through vektorSeite. After the first visit a service worker serves every
+// file, with or without network.
 "use strict";
 
 (() => {
@@ -512,12 +513,9 @@
     ladetext.textContent = "Vektorberechnungen wird geladen … " + prozent + " %";
   }
 
-  async function holeWasm(adresse) {
-    const antwort = await fetch(adresse);
-    if (!antwort.ok)
-      throw new Error(adresse + ": " + antwort.status + " " + antwort.statusText);
-    if (!antwort.body)
-      return new Uint8Array(await antwort.arrayBuffer());
+  // Counts the bytes of a response's body as they arrive, for the bar;
+  // with `sammeln`, keeps them too and returns them whole.
+  async function lesen(antwort, sammeln) {
     const leser = antwort.body.getReader();
     const teile = [];
     let geladen = 0;
@@ -525,10 +523,13 @@
       const { done, value } = await leser.read();
       if (done)
         break;
-      teile.push(value);
+      if (sammeln)
+        teile.push(value);
       geladen += value.length;
       zeigeFortschritt(geladen);
     }
+    if (!sammeln)
+      return null;
     const bytes = new Uint8Array(geladen);
     let stelle = 0;
     for (const teil of teile) {
@@ -536,6 +537,29 @@
       stelle += teil.length;
     }
     return bytes;
+  }
+
+  // The program, compiled while it downloads: the engine compiles the
+  // fetched response as its bytes arrive, and keeps the compiled code with
+  // the response in its cache, so that the next visit compiles nothing. A
+  // copy of the response feeds the bar. Where the engine cannot (no
+  // streaming compile, a server that does not send the type of
+  // WebAssembly), the bytes are read first and compiled then.
+  async function uebersetzeWasm(adresse) {
+    const antwort = await fetch(adresse);
+    if (!antwort.ok)
+      throw new Error(adresse + ": " + antwort.status + " " + antwort.statusText);
+    const art = (antwort.headers.get("Content-Type") || "").split(";")[0].trim();
+    if (typeof WebAssembly.compileStreaming === "function" && antwort.body &&
+        art === "application/wasm") {
+      const gezaehlt = lesen(antwort.clone(), false);
+      const modul = await WebAssembly.compileStreaming(antwort);
+      await gezaehlt;
+      return modul;
+    }
+    if (!antwort.body)
+      return WebAssembly.compile(await antwort.arrayBuffer());
+    return WebAssembly.compile(await lesen(antwort, true));
   }
 
   function webglDa() {
@@ -565,7 +589,7 @@
     fenster.style.height = "1500px";
     zeigeFortschritt(0);
     try {
-      const wasm = await WebAssembly.compile(await holeWasm("vektorberechnungen.wasm"));
+      const wasm = await uebersetzeWasm("vektorberechnungen.wasm");
       // Downloaded and compiled; the benchmark reads this mark too.
       performance.mark("programm-uebersetzt");
       ladetext.textContent = "Vektorberechnungen startet …";
