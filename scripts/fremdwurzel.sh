@@ -10,6 +10,8 @@
 #   emulator_holen ARCHITECTURE     the emulator, into the cache
 #   binfmt_einrichten               its handler registered; returns 1, having
 #                                   said why, where binfmt_misc cannot be used
+#   wurzel_tar ARCHITECTURE         that root before the installation, in
+#                                   the cache (needs the handler registered)
 #   fremdwurzel ARCHITECTURE FOLDER FOLDER made that root, ready for chroot
 #
 # binfmt_misc is the whole machine's: what is mounted or registered there
@@ -77,11 +79,11 @@ binfmt_einrichten() {
     fi
 }
 
-fremdwurzel() {
-    local architektur=$1 ordner=$2 cache=$fremd_cache
-    # The root before the installation, from the cache.
+# The root before the installation, as a tarball in the cache: its path in
+# `tar`, made where it is not there yet (or older than 30 days).
+wurzel_tar() {
+    local architektur=$1 cache=$fremd_cache
     local optionen="--arch=$architektur --variant=apt bookworm"
-    local tar
     tar=$cache/$architektur-$(printf '%s' "$optionen" | sha256sum | cut -c1-12).tar
     if [ -f "$tar" ] && [ -n "$(find "$tar" -mtime +30)" ]; then
         rm -f "$tar"
@@ -97,6 +99,11 @@ fremdwurzel() {
         mv "$tar.unfertig.tar" "$tar"
         echo "== the root made in $((SECONDS - start)) s"
     fi
+}
+
+fremdwurzel() {
+    local architektur=$1 ordner=$2 cache=$fremd_cache tar
+    wurzel_tar "$architektur"
     # A run that was cut short may have left its mounts: never delete
     # through them.
     local eingehaengt

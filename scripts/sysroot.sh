@@ -10,10 +10,12 @@
 # libraries and headers) and GoogleTest, as they are.
 #
 # arm64: the whole program: Qt's development packages, MPFR, GMP,
-# GoogleTest and the window's font, with every package they depend on. This
-# sysroot is kept in the cache outside the clone (scripts/zwischenspeicher.sh)
-# as $VEKTOR_CACHE/sysroot/arm64-<hash of the versions>, and
-# build/sysroot/arm64 links to it. Beside the files it holds what the
+# GoogleTest and the window's font, with every package they depend on.
+#
+# Each sysroot is unpacked once and kept in the cache outside the clone
+# (scripts/zwischenspeicher.sh) as $VEKTOR_CACHE/sysroot/<architecture>-<hash
+# of the versions>, and build/sysroot/<architecture> links to it. Beside the
+# files arm64's holds what the
 # packages' maintainer scripts would have made and the program needs at run
 # time (fontconfig's default settings), and in dpkg/ a package database of
 # the same packages, their files under the sysroot's path, for
@@ -37,7 +39,10 @@ PROGRAMM=(qt6-base-dev libmpfr-dev libgmp-dev libgtest-dev fonts-dejavu-extra)
 basis=$PWD/build/sysroot
 . scripts/zwischenspeicher.sh
 . scripts/apt_privat.sh
-apt_privat "$basis/apt" deb "$@"
+# The package lists, like the sysroots, in the cache: a new clone need not
+# fetch them again.
+mkdir -p "$VEKTOR_CACHE/sysroot"
+apt_privat "$VEKTOR_CACHE/sysroot/apt" deb "$@"
 
 # The packages of architecture $1 with their versions, "name version" a line.
 pakete() {
@@ -104,15 +109,11 @@ for architektur in "$@"; do
     # The versions the sysroot is made of: the same ones, the same sysroot.
     versionen=$(pakete "$architektur")
     [ -n "$versionen" ] || { echo "no packages found for $architektur" >&2; exit 1; }
-    if [ "$architektur" = arm64 ]; then
-        mkdir -p "$VEKTOR_CACHE/sysroot"
-        ziel=$VEKTOR_CACHE/sysroot/$architektur-$(printf '%s\n' "$versionen" | sha256sum | cut -c1-12)
-    else
-        ziel=$basis/$architektur
-    fi
+    mkdir -p "$VEKTOR_CACHE/sysroot"
+    ziel=$VEKTOR_CACHE/sysroot/$architektur-$(printf '%s\n' "$versionen" | sha256sum | cut -c1-12)
     verweis=$basis/$architektur
     if [ -f "$ziel/VERSIONEN" ] && [ "$(cat "$ziel/VERSIONEN")" = "$versionen" ]; then
-        if [ "$ziel" != "$verweis" ] && [ "$(readlink "$verweis" 2>/dev/null)" != "$ziel" ]; then
+        if [ "$(readlink "$verweis" 2>/dev/null)" != "$ziel" ]; then
             rm -rf "$verweis"
             ln -sfn "$ziel" "$verweis"
         fi
@@ -136,12 +137,10 @@ for architektur in "$@"; do
     echo "$versionen" >"$ziel.unfertig/VERSIONEN"
     rm -rf "$ziel"
     mv "$ziel.unfertig" "$ziel"
-    if [ "$ziel" != "$verweis" ]; then
-        # Older sysroots of this architecture are of no use any more.
-        find "$(dirname "$ziel")" -mindepth 1 -maxdepth 1 -name "$architektur-*" \
-            ! -name "$(basename "$ziel")" -exec rm -rf {} +
-        rm -rf "$verweis"
-        ln -sfn "$ziel" "$verweis"
-    fi
+    # Older sysroots of this architecture are of no use any more.
+    find "$(dirname "$ziel")" -mindepth 1 -maxdepth 1 -name "$architektur-*" \
+        ! -name "$(basename "$ziel")" -exec rm -rf {} +
+    rm -rf "$verweis"
+    ln -sfn "$ziel" "$verweis"
     echo "== sysroot for $architektur made in $((SECONDS - start)) s: $ziel"
 done

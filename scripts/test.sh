@@ -22,13 +22,17 @@
 # and for arm64, installed there into an arm64 Debian root (VEKTOR_ARM64=0
 # leaves out arm64).
 #
-# What does not depend on each other runs side by side:
-#  - the libraries for Windows and the browser are built from the start, at
-#    a lower priority, while the host's presets build and test;
-#  - once the host's program is built (the other platforms' windows are
-#    compared with it), Windows and then the browser go on in a second
-#    lane, each waiting for its own libraries, beside the other presets,
-#    the fuzzing and the release checks.
+# What does not depend on each other runs side by side, the longest chain
+# first: the libraries for Windows and the browser, then Windows, then the
+# browser. So
+#  - the libraries are built from the start, at normal priority, and so is
+#    the arm64 root of the release check (scripts/wurzel_vorbereiten.sh),
+#    where the cache lacks it;
+#  - the host's program is built next (the other platforms' windows are
+#    compared with it); then Windows and the browser go on in a second
+#    lane, each waiting for its own libraries;
+#  - everything else (the other presets, the fuzzing, the release checks)
+#    runs at a lower priority and fills the cores that chain leaves.
 # Each phase's whole output goes to build/protokolle/<phase>.log; the
 # terminal shows its summary, its skipped cases with their reasons, and
 # where it failed, the end of its log. The end is a table of every phase
@@ -66,7 +70,7 @@ bibliotheken_art() {
 bibliotheken_bauen() {
     (
         rc=0
-        nice -n 10 "scripts/$1_abhaengigkeiten.sh" >"$protokolle/$1.prefixe" \
+        "scripts/$1_abhaengigkeiten.sh" >"$protokolle/$1.prefixe" \
             2>"$protokolle/$1-bibliotheken.log" || rc=$?
         echo "$rc" >"$protokolle/$1.ende"
     ) &
@@ -88,6 +92,36 @@ bibliotheken_warten() {
 }
 [ "${VEKTOR_WINDOWS:-1}" = 0 ] || bibliotheken_bauen windows
 [ "${VEKTOR_WEB:-1}" = 0 ] || bibliotheken_bauen web
+# Where they are not in the cache, the run says so at once, with the time
+# they take, scaled from what they took on 8 cores (Windows' about 1400 s,
+# the browser's about 1450 s, side by side).
+(
+    for _ in $(seq 60); do
+        sleep 1
+        zu_bauen=()
+        for name in windows web; do
+            if [ -f "$protokolle/$name-bibliotheken.log" ] &&
+                grep -qE ': (building|resuming) ' "$protokolle/$name-bibliotheken.log"; then
+                zu_bauen+=("$name")
+            fi
+        done
+        if [ ${#zu_bauen[@]} -gt 0 ]; then
+            echo "== libraries to build for ${zu_bauen[*]}: about $((1450 * 8 / $(nproc) / 60)) min" \
+                "on these $(nproc) cores, before those platforms' suites can run"
+            break
+        fi
+        [ ! -s "$protokolle/windows.ende" ] || [ ! -s "$protokolle/web.ende" ] || break
+    done
+) &
+if [ "${VEKTOR_FREIGABE:-1}" != 0 ] && [ "${VEKTOR_ARM64:-1}" != 0 ]; then
+    (
+        start=$SECONDS
+        scripts/wurzel_vorbereiten.sh arm64 >"$protokolle/wurzel.log" 2>&1 || true
+        if grep -q '^== the root made' "$protokolle/wurzel.log"; then
+            phase "arm64 root, beside" $((SECONDS - start)) "made"
+        fi
+    ) &
+fi
 
 # The project's own builds compile through ccache, its files in the cache
 # beside the libraries: a clean clone, in whatever folder, compiles only
@@ -179,6 +213,8 @@ andere_plattform() {
     exit $rc
 ) &
 zweite_bahn=$!
+# The rest of this lane gives way to the libraries and the second lane.
+renice -n 10 -p $$ >/dev/null
 
 for p in "${presets[@]}"; do
     ausfuehren "$p" preset "$p" || status=1

@@ -126,8 +126,10 @@ void TRechenwegFenster::Platzieren() {
     constexpr int mindestHoehe = 300;
     const QRect frei = schirm->availableGeometry();
     const QRect neben = haupt->frameGeometry();
-    const int rahmenBreite = frameGeometry().width() - width();
-    const int rahmenHoehe = frameGeometry().height() - height();
+    // Its frame, before it is shown, as the main window's: the desktop
+    // frames both alike.
+    const int rahmenBreite = neben.width() - haupt->width();
+    const int rahmenHoehe = neben.height() - haupt->height();
     const int rechts = frei.right() - neben.right() - abstand - rahmenBreite;
     const int links = neben.left() - frei.left() - abstand - rahmenBreite;
     const int unten = frei.bottom() - neben.bottom() - abstand - rahmenHoehe;

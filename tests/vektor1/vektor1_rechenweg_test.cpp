@@ -230,13 +230,24 @@ private slots:
     // The first time it lies beside the main window, not over it, on the
     // screen; moved away, it opens again where the user left it.
     void nebenDemFenster() {
+        // the main window where the screen has room beside or below it
+        const QRect frei = form->screen()->availableGeometry();
+        form->move(frei.topLeft());
+        QTRY_COMPARE(form->frameGeometry().topLeft(), frei.topLeft());
         form->RechenwegZeigen(TGroesse::Winkel);
         TRechenwegFenster* w = form->Rechenweg();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(!w->frameGeometry().intersects(form->frameGeometry()));
-        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        const auto lage = [&] {
+            QString s;
+            QDebug(&s) << w->frameGeometry() << form->frameGeometry()
+                       << w->screen()->availableGeometry();
+            return s.toLocal8Bit();
+        };
+        QVERIFY2(!w->frameGeometry().intersects(form->frameGeometry()), lage().constData());
+        QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+                 lage().constData());
         w->close();
-        w->move(w->pos() + QPoint(-30, 20));
+        w->move(w->pos() + QPoint(30, -20));
         const QPoint gelassen = w->pos();
         form->RechenwegZeigen(TGroesse::Winkel);
         QCOMPARE(w->pos(), gelassen);
