@@ -244,8 +244,7 @@ private slots:
             return s.toLocal8Bit();
         };
         QVERIFY2(!w->frameGeometry().intersects(form->frameGeometry()), lage().constData());
-        QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
-                 lage().constData());
+        QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()), lage().constData());
         w->close();
         w->move(w->pos() + QPoint(30, -20));
         const QPoint gelassen = w->pos();
