@@ -47,6 +47,14 @@ public:
             return Anzeigetext(box->Text());
         return QAccessibleWidget::text(art);
     }
+
+    // The box blocks the window behind it: a screen reader says so, and
+    // keeps its reading inside it.
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.modal = widget()->windowModality() != Qt::NonModal;
+        return zustand;
+    }
 };
 
 // The stop symbol and OK's icon, made once for all boxes. Qt's pixmap cache

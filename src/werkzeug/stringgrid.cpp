@@ -347,6 +347,9 @@ void TStringGrid::OptionenAnwenden() {
     setSelectionMode(options_ & goRangeSelect ? QAbstractItemView::ContiguousSelection
                                               : QAbstractItemView::SingleSelection);
     setTabKeyNavigation(options_ & goTabs);
+    // Where Tab stays among the cells, a screen reader tells the way out.
+    setAccessibleDescription(options_ & goTabs ? QStringLiteral("Strg+Tab verlässt die Tabelle")
+                                               : QString());
     for (int z = 0; z < rowCount(); ++z)
         for (int s = 0; s < columnCount(); ++s)
             if (QTableWidgetItem* zelle = item(z, s))

@@ -84,6 +84,7 @@ private slots:
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box);
         QVERIFY(zugang);
         QCOMPARE(zugang->role(), QAccessible::AlertMessage);
+        QVERIFY(zugang->state().modal);
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Calc"));
         QString gezeigt = text;
         gezeigt.replace(QChar(0), QChar(0x2400));

@@ -12,7 +12,7 @@ import unittest
 from fenster import STEUERELEMENTE, Bedienung
 from grundlagen import warten
 from x11 import XSitzung
-from zugang import rechtecke
+from zugang import knoten, rechtecke
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
 
@@ -44,6 +44,10 @@ class Rechnung(unittest.TestCase):
         baum = self.sitzung.zugaenglich(self.programm)
         box = [n for n in baum if n[0] == "alert" and n[1] == "Calc"]
         self.assertTrue(box, baum)
+        # modal: a screen reader keeps its reading inside it
+        import pyatspi
+        self.assertTrue(knoten(self.programm, "alert", "Calc").getState().contains(
+            pyatspi.STATE_MODAL))
         texte = [text for rolle, name, text in baum if rolle == "text" and name == "Meldung"]
         self.assertEqual(len(texte), 1, baum)
         self.hand.tippe("Return")
@@ -79,8 +83,10 @@ class Rechnung(unittest.TestCase):
             self.assertEqual(self.hand.kopiere_aus(name), text, name)
         self.assertEqual(self.hand.kopiere_aus("Vektor_r_mal_a_txt", 1), "2,5")
 
-        # A screen reader finds every result under the name of its quantity.
+        # A screen reader finds every result under the name of its quantity,
+        # in the window, a frame as a desktop's windows are.
         baum = self.sitzung.zugaenglich(self.programm)
+        self.assertIn(("frame", "Vektorberechnungen", ""), baum)
         felder = {name: text for rolle, name, text in baum if rolle == "text"}
         self.assertEqual(felder["a * b"], "17")
         self.assertEqual(felder["V-Spat (a,b,c)"], "23")

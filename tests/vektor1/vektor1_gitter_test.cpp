@@ -4,6 +4,7 @@
 #include "fenster_fixture.h"
 #include "zahltext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -73,6 +74,9 @@ private slots:
             QCOMPARE(g->DefaultColWidth(), 76);
             QCOMPARE(g->FixedColor(), clBtnFace);
             QCOMPARE(g->editTriggers() != QAbstractItemView::NoEditTriggers, eingabe);
+            // A screen reader tells the way out of a grid where Tab stays.
+            QCOMPARE(QAccessible::queryAccessibleInterface(g)->text(QAccessible::Description),
+                     eingabe ? QStringLiteral("Strg+Tab verlässt die Tabelle") : QString());
             QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
             QCOMPARE(g->verticalScrollBar()->isVisible(), false);
             // Header and three rows of 25 pixels and a line fill the grid.

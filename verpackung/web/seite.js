@@ -198,6 +198,11 @@
         e.setAttribute("aria-label", name);
       else
         e.removeAttribute("aria-label");
+      // How to leave a grid whose Tab stays among its cells.
+      if (knoten.beschreibung)
+        e.setAttribute("aria-description", knoten.beschreibung);
+      else
+        e.removeAttribute("aria-description");
       if (knoten.art === "bild")
         e.setAttribute("aria-hidden", name ? "false" : "true");
     }
