@@ -37,6 +37,7 @@ KERN=(libmpfr-dev libgmp-dev libgtest-dev)
 PROGRAMM=(qt6-base-dev libmpfr-dev libgmp-dev libgtest-dev fonts-dejavu-extra)
 
 basis=$PWD/build/sysroot
+mkdir -p "$basis"
 . scripts/zwischenspeicher.sh
 . scripts/apt_privat.sh
 # The package lists, like the sysroots, in the cache: a new clone need not
