@@ -28,7 +28,7 @@
 # when the archive is a security update apart between architectures.
 #
 # A sysroot is made again only when a package's version changes; the lists
-# are refreshed once a day.
+# are refreshed once a day, and only then are the versions asked for again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -106,18 +106,34 @@ einrichten() {
     done
 }
 
+# Links build/sysroot/$architektur to the sysroot $ziel, and notes it as the
+# one for the package lists as they are now.
+verweisen() {
+    if [ "$(readlink "$verweis" 2>/dev/null)" != "$ziel" ]; then
+        rm -rf "$verweis"
+        ln -sfn "$ziel" "$verweis"
+    fi
+    echo "$ziel" >"$stempel"
+}
+
 for architektur in "$@"; do
+    verweis=$basis/$architektur
+    # Which sysroot the lists call for, asked only when the lists are newer
+    # than the last answer (apt takes seconds for each architecture).
+    stempel=$VEKTOR_CACHE/sysroot/$architektur.ziel
+    if [ -f "$stempel" ] && [ "$stempel" -nt "$VEKTOR_CACHE/sysroot/apt/aktuell" ] &&
+        [ -f "$(cat "$stempel")/VERSIONEN" ]; then
+        ziel=$(cat "$stempel")
+        verweisen
+        continue
+    fi
     # The versions the sysroot is made of: the same ones, the same sysroot.
     versionen=$(pakete "$architektur")
     [ -n "$versionen" ] || { echo "no packages found for $architektur" >&2; exit 1; }
     mkdir -p "$VEKTOR_CACHE/sysroot"
     ziel=$VEKTOR_CACHE/sysroot/$architektur-$(printf '%s\n' "$versionen" | sha256sum | cut -c1-12)
-    verweis=$basis/$architektur
     if [ -f "$ziel/VERSIONEN" ] && [ "$(cat "$ziel/VERSIONEN")" = "$versionen" ]; then
-        if [ "$(readlink "$verweis" 2>/dev/null)" != "$ziel" ]; then
-            rm -rf "$verweis"
-            ln -sfn "$ziel" "$verweis"
-        fi
+        verweisen
         continue
     fi
     echo "== sysroot for $architektur ($(printf '%s\n' "$versionen" | wc -l) packages)"
@@ -141,7 +157,6 @@ for architektur in "$@"; do
     # Older sysroots of this architecture are of no use any more.
     find "$(dirname "$ziel")" -mindepth 1 -maxdepth 1 -name "$architektur-*" \
         ! -name "$(basename "$ziel")" -exec rm -rf {} +
-    rm -rf "$verweis"
-    ln -sfn "$ziel" "$verweis"
+    verweisen
     echo "== sysroot for $architektur made in $((SECONDS - start)) s: $ziel"
 done
