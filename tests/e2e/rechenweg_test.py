@@ -13,23 +13,9 @@ import unittest
 from fenster import Bedienung, beispiel_rechnen, mitte
 from grundlagen import Zeitueberschreitung, warten
 from x11 import XSitzung, zwischenablage, zwischenablage_leeren
-from zugang import druecken, knoten
+from zugang import druecken, fokussiert, knoten
 
 PROGRAMM = os.path.abspath(sys.argv.pop(1))
-
-
-def _fokussiert(k):
-    """The node below `k` that has the focus, or None."""
-    import pyatspi
-
-    if k.getState().contains(pyatspi.STATE_FOCUSED):
-        return k
-    for kind in k:
-        if kind is not None:
-            gefunden = _fokussiert(kind)
-            if gefunden is not None:
-                return gefunden
-    return None
 
 
 class Rechenweg(unittest.TestCase):
@@ -54,7 +40,7 @@ class Rechenweg(unittest.TestCase):
         gefunden = [None]
 
         def zeile():
-            gefunden[0] = _fokussiert(weg)
+            gefunden[0] = fokussiert(weg)
             k = gefunden[0]
             return k is not None and k.name.startswith(anfang) and k
         try:

@@ -88,6 +88,20 @@ def knoten(programm, rolle, name, sekunden=15.0):
     return warten(finden, sekunden, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
 
 
+def fokussiert(k):
+    """The node at or below `k` that has the focus, or None."""
+    import pyatspi
+
+    if k.getState().contains(pyatspi.STATE_FOCUSED):
+        return k
+    for kind in k:
+        if kind is not None:
+            gefunden = fokussiert(kind)
+            if gefunden is not None:
+                return gefunden
+    return None
+
+
 def rechtecke(programm, links, oben):
     """Every accessible node of the program as (role, name, rectangle), the
     rectangle (left, top, width, height) measured from (links, oben) on the
