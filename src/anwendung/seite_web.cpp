@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -156,6 +157,15 @@ val Knoten(QAccessibleInterface* zugang, QWidget* fokusEditor) {
     }
     if (QAccessibleTableCellInterface* zelle = zugang->tableCellInterface())
         knoten.set("zeile", zelle->rowIndex());
+    // The control's own actions a screen reader is offered ("Rechenweg"),
+    // by their keys: the page names them to a screen reader as shortcuts.
+    std::string tasten;
+    if (const auto* widget = qobject_cast<const QWidget*>(zugang->object()))
+        for (const QAction* aktion : widget->actions())
+            if (aktion->property("zugaenglich").toBool() && !aktion->shortcut().isEmpty())
+                tasten += (tasten.empty() ? "" : " ") +
+                          aktion->shortcut().toString(QKeySequence::PortableText).toStdString();
+    knoten.set("tasten", tasten);
     val kinder = val::array();
     if (rolle != QAccessible::EditableText && rolle != QAccessible::PushButton &&
         rolle != QAccessible::Cell) {

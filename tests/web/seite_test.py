@@ -334,6 +334,12 @@ class Seite(unittest.TestCase):
             self.assertTrue(b.ausfuehren(
                 "(() => { const r = document.activeElement.getBoundingClientRect();"
                 " return r.top >= 0 && r.bottom <= innerHeight; })()"))
+            # A screen reader is told the key on every result, grids too.
+            tasten = b.ausfuehren(
+                "[...document.querySelectorAll('#zugang [aria-keyshortcuts]')].map(e =>"
+                " [e.getAttribute('aria-label'), e.getAttribute('aria-keyshortcuts')])")
+            self.assertEqual(len(tasten), 11, tasten)
+            self.assertIn([STEUERELEMENTE["Vektor_a_kreuz_b_txt"].name, "Alt+R"], tasten)
             formeln = b.ausfuehren(
                 "[...document.activeElement.parentNode.querySelectorAll('math')].map(m =>"
                 " [m.namespaceURI, m.getAttribute('aria-label'),"

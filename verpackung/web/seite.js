@@ -206,6 +206,10 @@
       if (knoten.art === "bild")
         e.setAttribute("aria-hidden", name ? "false" : "true");
     }
+    if (knoten.tasten)
+      e.setAttribute("aria-keyshortcuts", knoten.tasten);
+    else
+      e.removeAttribute("aria-keyshortcuts");
     if (knoten.gesperrt)
       e.setAttribute("aria-disabled", "true");
     else
