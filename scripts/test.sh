@@ -96,7 +96,7 @@ bibliotheken_warten() {
 # they take, scaled from what they took on 8 cores (Windows' about 1400 s,
 # the browser's about 1450 s, side by side).
 (
-    for _ in $(seq 60); do
+    for sekunde in $(seq 60); do
         sleep 1
         zu_bauen=()
         for name in windows web; do
@@ -105,7 +105,8 @@ bibliotheken_warten() {
                 zu_bauen+=("$name")
             fi
         done
-        if [ ${#zu_bauen[@]} -gt 0 ]; then
+        # (both platforms' scripts are given a few seconds to say so)
+        if [ ${#zu_bauen[@]} -eq 2 ] || { [ ${#zu_bauen[@]} -gt 0 ] && [ "$sekunde" -ge 15 ]; }; then
             echo "== libraries to build for ${zu_bauen[*]}: about $((1450 * 8 / $(nproc) / 60)) min" \
                 "on these $(nproc) cores, before those platforms' suites can run"
             break
