@@ -15,6 +15,12 @@ namespace {
 
 using TDrei = std::array<TBruch, 3>;
 
+// Before the exact value of a result whose window digits it does not round
+// to: which of the two lines is which.
+constexpr const char* AbweichungsSatz =
+    "Das Fenster zeigt das Ergebnis seiner Rechnung mit gerundeten Zwischenwerten; genau "
+    "gerechnet und auf 15 Stellen gerundet ist der Wert:";
+
 // Terms.
 TTerm Zahl(std::string text) {
     return {TArt::Zahl, std::move(text), {}, false, {}, {}};
@@ -156,10 +162,7 @@ public:
 
     void Abweichung(const TTerm& groesse, const std::string& genau, const char* einheit) {
         weg_.abweichungen.push_back(abschnitt_.groesse);
-        abschnitt_.zeilen.push_back(
-            {{},
-             "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das "
-             "Fenster zeigt das Ergebnis seiner Rechnung mit gerundeten Zwischenwerten:"});
+        abschnitt_.zeilen.push_back({{}, AbweichungsSatz});
         TTerm wert = Zahl(genau);
         if (einheit)
             wert = Einheit(std::move(wert), einheit);
@@ -492,10 +495,7 @@ private:
             for (int i = 0; i < 3; ++i)
                 gerundet[i] = Zahl(Gerundet(werte[i]));
             weg_.abweichungen.push_back(s.groesse);
-            s.zeilen.push_back({{},
-                                "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein "
-                                "anderer; das Fenster zeigt das Ergebnis seiner Rechnung "
-                                "mit gerundeten Zwischenwerten:"});
+            s.zeilen.push_back({{}, AbweichungsSatz});
             s.zeilen.push_back(
                 {{{groesse, Spalte(gerundet[0], gerundet[1], gerundet[2])}, {true}}, {}});
         }

@@ -128,20 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                "7,48331477354788 LE",
                "hₐ = |a × b| / |a| = 0/√14 = 0 LE", "A = |a × b| = 0 FE",
                "V = |(a × b) · c| = |0·1 + 0·1 + 0·1| = |0 + 0 + 0| = 0 VE"},
-              {"Genau gerechnet"}},
+              {"genau gerechnet und auf 15 Stellen gerundet"}},
         // The cosine rounds above 1 in the window, which then gives 0° as well.
         TFall{"ParallelCosineAboveOne",
               {{1, 1, 1}, {2, 2, 2}, {1, 0, 0}, 1},
               ",",
               {"α = arccos(1) = 0°", "V = |(a × b) · c| = |0·1 + 0·0 + 0·0| = |0 + 0 + 0| = 0 VE"},
-              {"Genau gerechnet"}},
+              {"genau gerechnet und auf 15 Stellen gerundet"}},
         TFall{"TheSameVectorTwice",
               {{3, -4, 5}, {3, -4, 5}, {1, 1, 1}, 1},
               ",",
               {"α = arccos(1) = 0° ≈ 8,53773646251594E-7°",
-               "Genau gerechnet ist der Wert, auf 15 Stellen gerundet, ein anderer; das Fenster "
-               "zeigt das "
-               "Ergebnis seiner Rechnung mit gerundeten Zwischenwerten:",
+               "Das Fenster zeigt das Ergebnis seiner Rechnung mit gerundeten Zwischenwerten; "
+               "genau gerechnet und auf 15 Stellen gerundet ist der Wert:",
                "α ≈ 0°", "hₐ = |a × b| / |a| = 0/(5·√2) = 0 LE ≈ 1,05367121277235E-7 LE",
                "hₐ ≈ 0 LE"}},
         TFall{"AZeroVectorStopsAtTheAngle",
