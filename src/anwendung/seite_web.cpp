@@ -441,4 +441,10 @@ void SeiteEinrichten(QWidget& fenster) {
             QGuiApplicationPrivate::platformIntegration()->accessibility())
         plattform->setActive(true);
     QObject::connect(qApp, &QApplication::focusChanged, spiegel, [] { spiegel->Abgleichen(); });
+    // Where the canvas lies in the page (it moves to its place once the
+    // window's size is known, and with the page's layout, zoom and scroll)
+    // is where Qt's screen lies: every control's place on the screen moves
+    // with it, and no control announces that. The layer follows it.
+    if (QScreen* schirm = QGuiApplication::primaryScreen())
+        QObject::connect(schirm, &QScreen::geometryChanged, spiegel, [] { spiegel->Vormerken(); });
 }

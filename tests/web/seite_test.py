@@ -297,6 +297,50 @@ class Seite(unittest.TestCase):
             self.beendet(b)
             self.sauber(b)
 
+    def schicht_am_ort(self, b):
+        """Every edit's, grid's and button's element of the page's layer lies
+        where its control is drawn on the canvas, to the pixel."""
+        lagen = b.ausfuehren(
+            "(() => { const f = document.querySelector('#fenster canvas')"
+            ".getBoundingClientRect(); const aus = {};"
+            " for (const e of document.querySelectorAll('#zugang input, #zugang [role=grid],"
+            " #zugang button')) { const r = e.getBoundingClientRect();"
+            " aus[e.getAttribute('aria-label') || e.textContent] ="
+            " [r.left - f.left, r.top - f.top, r.width, r.height]; } return aus; })()")
+        for name, s in STEUERELEMENTE.items():
+            if name.startswith(("Edit", "Vektor", "BitBtn")):
+                with self.subTest(control=name):
+                    self.assertIn(s.name, lagen)
+                    self.assertEqual([round(z) for z in lagen[s.name]],
+                                     [s.links, s.oben, s.breite, s.hoehe])
+
+    def test_schicht_am_ort(self):
+        """The layer of page elements lies on the window's controls from the
+        first frame on, before anything is pressed (a screen reader's touch
+        exploration, a magnifier and an on-screen keyboard use its places);
+        in Chromium also after the page's width changed and the window
+        moved to the new middle."""
+        with self.browser() as b:
+            self.oeffnen(b)
+            warten(lambda: b.ausfuehren("document.querySelectorAll('#zugang input').length")
+                   >= 8, 10, "die Schicht")
+            b.pumpen()
+            self.schicht_am_ort(b)
+            if ENGINE == "chromium":
+                b.seite("Emulation.setDeviceMetricsOverride", width=1100, height=900,
+                        deviceScaleFactor=1, mobile=False)
+                warten(lambda: b.ausfuehren(
+                    "Math.round(document.getElementById('fenster').getBoundingClientRect()"
+                    ".left) === Math.round((1100 - 881) / 2)"), 10, "das Fenster in der Mitte")
+                warten(lambda: b.ausfuehren(
+                    "(() => { const f = document.querySelector('#fenster canvas')"
+                    ".getBoundingClientRect(); const e = document.querySelector("
+                    "'#zugang input[aria-label=\"Faktor r\"]').getBoundingClientRect();"
+                    " return Math.round(e.left - f.left) === 40; })()"), 10,
+                       "die Schicht am neuen Ort")
+                self.schicht_am_ort(b)
+            self.sauber(b)
+
     def rechenweg_offen(self, b, titel):
         """Waits for the page's worked solution with the focus on `titel`."""
         warten(lambda: b.ausfuehren(
