@@ -212,6 +212,34 @@ class Seite(unittest.TestCase):
                         f"die Box geschlossen mit {taste}")
             self.sauber(b)
 
+    def test_box_laesst_das_fenster_stehen(self):
+        """While the box opens and closes, the window's elements stay in the
+        page where they are: an element taken out and put back is a new one
+        to a screen reader, which then loses the control it was on. Only the
+        box's own come and go."""
+        with self.browser() as b:
+            self.oeffnen(b)
+            b.ausfuehren(
+                "(() => { window.__entfernt = [];"
+                " new MutationObserver((ms) => { for (const m of ms) for (const n of m.removedNodes)"
+                " if (n.dataset && n.dataset.art !== 'dialog' && !m.target.closest('[role=alertdialog]'))"
+                " __entfernt.push((n.getAttribute('aria-label') || n.dataset.art) + ':' +"
+                " n.textContent.slice(0, 20) + '@' + (m.target.getAttribute('aria-label') ||"
+                " m.target.id || m.target.dataset.art)); })"
+                ".observe(document.getElementById('zugang'), { childList: true, subtree: true });"
+                " return 0; })()")
+            hand = Hand(b)
+            hand.ersetze("Edit_r", "1.5")
+            hand.tippe("Return")
+            warten(lambda: b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"),
+                   10, "die Box")
+            hand.tippe("Return")
+            warten(lambda: b.ausfuehren("!document.querySelector('#zugang [role=alertdialog]')"),
+                   10, "das Ende der Box")
+            b.pumpen()
+            self.assertEqual(b.ausfuehren("__entfernt"), [])
+            self.sauber(b)
+
     def test_trenner_nach_sprache(self):
         for sprache, faktor, betrag in (("de-DE", "-1,5", "3,74165738677394"),
                                         ("en-US", "-1.5", "3.74165738677394")):

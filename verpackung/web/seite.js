@@ -252,12 +252,21 @@
     return e;
   }
 
-  // The children in the order of the interfaces, the reading order.
+  // The children in the order of the interfaces, the reading order. Only
+  // what is out of place moves: an element moved in the page leaves a
+  // screen reader's tree and comes back as a new one, its whole subtree
+  // with it (the focused control among them). Children that are not
+  // listed (a box just closed) are passed over: they are about to go.
   function ordnen(eltern, kinder) {
-    const jetzt = [...eltern.children];
-    if (jetzt.length === kinder.length && jetzt.every((k, i) => k === kinder[i]))
+    const gelistet = new Set(kinder);
+    const jetzt = [...eltern.children].filter((kind) => gelistet.has(kind));
+    if (jetzt.length === kinder.length && jetzt.every((kind, i) => kind === kinder[i]))
       return;
-    eltern.append(...kinder);
+    kinder.forEach((kind, i) => {
+      const dort = eltern.children[i];
+      if (dort !== kind)
+        eltern.insertBefore(kind, dort || null);
+    });
   }
 
   function schichtEinsetzen() {
@@ -449,9 +458,12 @@
       oben.forEach((element, i) => {
         element.inert = modal && !fensterKnoten[i].modal;
       });
+      // What has gone leaves the page at once, a closed box as one
+      // element with everything in it.
       for (const [id, element] of elemente)
         if (!behalten.has(id)) {
-          element.remove();
+          if (element.parentNode && element.parentNode.isConnected)
+            element.remove();
           elemente.delete(id);
         }
       qtFokus = fokus;
