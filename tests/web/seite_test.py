@@ -216,7 +216,9 @@ class Seite(unittest.TestCase):
         """While the box opens and closes, the window's elements stay in the
         page where they are: an element taken out and put back is a new one
         to a screen reader, which then loses the control it was on. Only the
-        box's own come and go."""
+        box's own come and go. The focus goes from the edit straight to the
+        box's OK and back, never through the unnamed canvas, which a screen
+        reader would announce in between."""
         with self.browser() as b:
             self.oeffnen(b)
             b.ausfuehren(
@@ -230,14 +232,28 @@ class Seite(unittest.TestCase):
                 " return 0; })()")
             hand = Hand(b)
             hand.ersetze("Edit_r", "1.5")
+            # Every element that has the focus, as focus events report it
+            # and, where an engine sends none to a window without the
+            # system's focus (Firefox here), as sampled every few ms.
+            b.ausfuehren(
+                "(() => { window.__fokus = []; const name = (e) => e.tagName === 'CANVAS' ?"
+                " 'CANVAS' : (e.getAttribute('aria-label') || e.textContent);"
+                " const merken = (e) => { if (e && e !== document.body &&"
+                " __fokus[__fokus.length - 1] !== name(e)) __fokus.push(name(e)); };"
+                " document.addEventListener('focusin', (e) => merken(e.target), true);"
+                " setInterval(() => merken(document.activeElement), 2); return 0; })()")
             hand.tippe("Return")
             warten(lambda: b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"),
                    10, "die Box")
+            warten(lambda: b.ausfuehren("__fokus.includes('OK')"), 10, "OK mit dem Fokus")
             hand.tippe("Return")
             warten(lambda: b.ausfuehren("!document.querySelector('#zugang [role=alertdialog]')"),
                    10, "das Ende der Box")
+            warten(lambda: b.ausfuehren("__fokus[__fokus.length - 1] === 'Faktor r'"), 10,
+                   "den Fokus zurück im Faktor")
             b.pumpen()
             self.assertEqual(b.ausfuehren("__entfernt"), [])
+            self.assertNotIn("CANVAS", b.ausfuehren("__fokus"))
             self.sauber(b)
 
     def test_trenner_nach_sprache(self):

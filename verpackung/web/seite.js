@@ -71,11 +71,7 @@
 
   // The page's focus follows the window's, unless the reader is in the
   // worked solution beside it: only a pointer on the window brings it back.
-  function elementFokussieren(auchAusDemRechenweg) {
-    if (auchAusDemRechenweg !== true && rechenweg.contains(document.activeElement))
-      return;
-    const element = elemente.get(qtFokus);
-    const ziel = element && !element.closest("[inert]") ? element : leinwand();
+  function fokussieren(ziel) {
     if (!ziel || document.activeElement === ziel)
       return;
     eigenerFokus = true;
@@ -84,6 +80,42 @@
     } finally {
       eigenerFokus = false;
     }
+  }
+  // What the window's focus is on, in the page: its control's element; a
+  // control behind the open box has it only for a moment, until the box's
+  // button takes it, and the box itself holds the page's focus meanwhile.
+  function fokusZiel() {
+    const element = elemente.get(qtFokus);
+    if (element && element.closest("[inert]"))
+      return schicht.querySelector("[role=alertdialog]");
+    return element;
+  }
+  let leinwandVorgemerkt = false;
+  function elementFokussieren(auchAusDemRechenweg) {
+    if (auchAusDemRechenweg !== true && rechenweg.contains(document.activeElement))
+      return;
+    const ziel = fokusZiel();
+    if (ziel) {
+      fokussieren(ziel);
+      return;
+    }
+    // No element has the window's focus (a box has just closed, and the
+    // window's control is about to take it; a menu): the canvas, which
+    // takes the keys, only where nothing of the layer has taken the focus
+    // once the program's events of this turn are done. A screen reader
+    // would announce the unnamed canvas in between.
+    if (leinwandVorgemerkt)
+      return;
+    leinwandVorgemerkt = true;
+    setTimeout(() => {
+      leinwandVorgemerkt = false;
+      const spaeter = fokusZiel();
+      if (spaeter)
+        fokussieren(spaeter);
+      else if (!schicht.contains(document.activeElement) ||
+               document.activeElement.closest("[inert]"))
+        fokussieren(leinwand());
+    }, 0);
   }
 
   const ROLLEN = { gruppe: "group", tabelle: "grid", kopf: "columnheader", zelle: "gridcell",
@@ -117,6 +149,7 @@
       e.beschreibung.className = "beschreibung";
       e.append(e.beschreibung);
       e.setAttribute("aria-describedby", e.beschreibung.id);
+      e.tabIndex = -1;
       break;
     default:
       e = document.createElement("div");
