@@ -256,6 +256,28 @@ class Seite(unittest.TestCase):
             self.assertNotIn("CANVAS", b.ausfuehren("__fokus"))
             self.sauber(b)
 
+    def test_auswahl_wird_ersetzt(self):
+        """The page's edit acts as a text field: what is selected in it (all
+        of it, as after a long press and "Alles auswählen", a double tap or
+        a screen reader's select-all; or a part) is what the next commit of
+        an input method replaces, in the window's edit as in the page's."""
+        with self.browser() as b:
+            self.oeffnen(b)
+            hand = Hand(b)
+            leser = Leser(b, hand)
+            for auswahl, eingabe, erwartet, r_mal_a in (
+                    ("select()", "2,5", "2,5", "7,5"),
+                    ("setSelectionRange(1, 2)", "3", "-3,5", "-10,5")):
+                with self.subTest(auswahl=auswahl):
+                    hand.ersetze("Edit_r", "-1,5")
+                    b.ausfuehren(f"document.activeElement.{auswahl}")
+                    hand.gib_ein(eingabe)
+                    warten(lambda: b.ausfuehren("document.activeElement.value") == erwartet, 10,
+                           f"{erwartet} in der Seite")
+                    hand.tippe("Return")
+                    self.assertEqual(leser.lies("Vektor_r_mal_a_txt", 1), r_mal_a)
+            self.sauber(b)
+
     def test_trenner_nach_sprache(self):
         for sprache, faktor, betrag in (("de-DE", "-1,5", "3,74165738677394"),
                                         ("en-US", "-1.5", "3.74165738677394")):
