@@ -70,21 +70,24 @@ def _sammeln(k, liste):
         pass
 
 
+def _erster(k, passt):
+    """The first node at or below `k`, depth first, that `passt`; or None."""
+    if passt(k):
+        return k
+    for kind in k:
+        if kind is not None:
+            gefunden = _erster(kind, passt)
+            if gefunden is not None:
+                return gefunden
+    return None
+
+
 def knoten(programm, rolle, name, sekunden=15.0):
     """The first accessible node of the program with that role and name."""
-    def suchen(k):
-        if k.getRoleName() == rolle and k.name == name:
-            return k
-        for kind in k:
-            if kind is not None:
-                gefunden = suchen(kind)
-                if gefunden is not None:
-                    return gefunden
-        return None
-
     def finden():
         app = _anwendung(programm)
-        return suchen(app) if app is not None else None
+        return None if app is None else _erster(
+            app, lambda k: k.getRoleName() == rolle and k.name == name)
     return warten(finden, sekunden, f"»{name}« ({rolle}) im Baum der Barrierefreiheit")
 
 
@@ -92,14 +95,7 @@ def fokussiert(k):
     """The node at or below `k` that has the focus, or None."""
     import pyatspi
 
-    if k.getState().contains(pyatspi.STATE_FOCUSED):
-        return k
-    for kind in k:
-        if kind is not None:
-            gefunden = fokussiert(kind)
-            if gefunden is not None:
-                return gefunden
-    return None
+    return _erster(k, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
 
 
 def rechtecke(programm, links, oben):
