@@ -19,8 +19,8 @@ import time
 import websocket
 
 from bild import png_lesen
-from fenster import mitte
-from grundlagen import warten
+from fenster import mitte, zugangsname
+from grundlagen import Zeitueberschreitung, warten
 
 CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 
@@ -406,12 +406,31 @@ class Hand:
         warten(da, geduld or self.geduld, "den kopierten Text in der Zwischenablage")
         return text[0]
 
+    def _fokus_abwarten(self, name):
+        """Waits, as a person waits for the caret, until the page's focus has
+        followed the window's to the control: the browser hands keys to the
+        focused element at once, while Qt takes a click in its next turn,
+        which on a busy machine may come after the keys. Goes on after
+        `geduld` seconds either way; what follows then says what is wrong."""
+        bedeutung = json.dumps(zugangsname(name))
+        try:
+            warten(lambda: self.b.ausfuehren(
+                "(() => { const e = document.activeElement;"
+                " const g = e && e.closest ? e.closest('[role=grid]') : null;"
+                f" return (e && e.getAttribute && e.getAttribute('aria-label')) === {bedeutung}"
+                f" || (!!g && g.getAttribute('aria-label') === {bedeutung}); }})()"),
+                self.geduld, f"den Fokus auf {name}")
+        except Zeitueberschreitung:
+            pass
+
     def kopiere_aus(self, name, zeile=None, geduld=None):
         self.klicke(name, zeile)
+        self._fokus_abwarten(name)
         self.tippe("ctrl+a")
         return self.kopiere(geduld)
 
     def ersetze(self, name, text):
         self.klicke(name)
+        self._fokus_abwarten(name)
         self.tippe("ctrl+a")
         self.schreibe(text)
