@@ -29,14 +29,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # What the end undoes, last first.
-aufraeumen=()
-ende() {
-    local i
-    for ((i = ${#aufraeumen[@]} - 1; i >= 0; i--)); do
-        eval "${aufraeumen[i]}" || true
-    done
-}
-trap ende EXIT
+. scripts/aufraeumen.sh
 heimisch=$(dpkg --print-architecture)
 architektur=${1:-$heimisch}
 if [ "$architektur" = "$heimisch" ]; then

@@ -13,14 +13,8 @@ cd "$(dirname "$0")/.."
 architektur=$1
 [ "$(id -u)" -eq 0 ] || exit 0
 
-aufraeumen=()
-ende() {
-    local i
-    for ((i = ${#aufraeumen[@]} - 1; i >= 0; i--)); do
-        eval "${aufraeumen[i]}" || true
-    done
-}
-trap ende EXIT
+# What the end undoes, last first.
+. scripts/aufraeumen.sh
 . scripts/fremdwurzel.sh
 emulator_holen "$architektur"
 # The same lock as the release check's: it waits until the root is made.
