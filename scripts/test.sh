@@ -101,7 +101,7 @@ bibliotheken_warten() {
         zu_bauen=()
         for name in windows web; do
             if [ -f "$protokolle/$name-bibliotheken.log" ] &&
-                grep -qE ': (building|resuming) ' "$protokolle/$name-bibliotheken.log"; then
+                [ "$(bibliotheken_art "$name")" != "libraries from the cache" ]; then
                 zu_bauen+=("$name")
             fi
         done
