@@ -21,6 +21,9 @@ TESTS=(
     clang libclang-rt-14-dev
     # end-to-end tests
     xdotool xclip x11-utils python3-pyatspi at-spi2-core dbus-daemon
+    # the screen reader a blind pupil hears the window and the page with,
+    # its speech server (with no sound output) and the bus's switch for it
+    orca speech-dispatcher libglib2.0-bin
     # the program as a native Wayland client, on a headless compositor
     weston qt6-wayland
     # the desktop's data, checked by the desktop's own tools

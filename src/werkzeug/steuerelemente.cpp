@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steuerelemente.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 
 #include <limits>
+#include <utility>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -17,6 +19,51 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 void TEdit::SetText(const QString& text) {
     setText(text);
     setCursorPosition(0);
+}
+
+void TEdit::focusInEvent(QFocusEvent* ereignis) {
+    // Entered with the keyboard, the edit selects its whole text; Qt would
+    // select it inside the focus change, before a screen reader hears of the
+    // focus, and the reader then said the text twice: as a selection
+    // somewhere, and with the edit's name. Selected right after the focus
+    // change, it is said once, with the edit. A key or a click that comes
+    // first finds the selection made, or given up, as it would in Qt's order.
+    const Qt::FocusReason grund = ereignis->reason();
+    if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+         grund == Qt::ShortcutFocusReason) &&
+        !hasSelectedText() && inputMask().isEmpty()) {
+        QFocusEvent ohneAuswahl(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&ohneAuswahl);
+        allesWaehlen_ = true;
+        QMetaObject::invokeMethod(this, &TEdit::AllesWaehlen, Qt::QueuedConnection);
+        return;
+    }
+    QLineEdit::focusInEvent(ereignis);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* ereignis) {
+    allesWaehlen_ = false;
+    QLineEdit::focusOutEvent(ereignis);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* ereignis) {
+    AllesWaehlen();
+    QLineEdit::keyPressEvent(ereignis);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* ereignis) {
+    AllesWaehlen();
+    QLineEdit::inputMethodEvent(ereignis);
+}
+
+void TEdit::mousePressEvent(QMouseEvent* ereignis) {
+    allesWaehlen_ = false;
+    QLineEdit::mousePressEvent(ereignis);
+}
+
+void TEdit::AllesWaehlen() {
+    if (std::exchange(allesWaehlen_, false) && hasFocus())
+        selectAll();
 }
 
 int TEdit::HoeheFuer(const QFont& schrift) {

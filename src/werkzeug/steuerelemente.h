@@ -31,6 +31,19 @@ public:
 
     // The height an edit takes with that font.
     static int HoeheFuer(const QFont& schrift);
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+
+private:
+    // Selects the whole text if entering with the keyboard asked for it and
+    // it has not happened yet.
+    void AllesWaehlen();
+    bool allesWaehlen_ = false;
 };
 
 // Shows a picture unscaled at its top-left corner; the rest stays transparent.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stringgrid.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 
 #include <limits>
@@ -482,6 +484,34 @@ bool TStringGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TStringGrid::focusInEvent(QFocusEvent* ereignis) {
     QTableWidget::focusInEvent(ereignis);
     viewport()->update();
+    // A screen reader hears of the grid taking the focus (its name, size
+    // and how to leave it), and then of the cell in it that has the focus,
+    // with its value: Qt tells of a cell only when the current one changes.
+    // Told a moment later, so that a reader says the grid in full before
+    // the cell, not the cell in place of the grid; a move to another cell
+    // in that moment is told by Qt, and this news is dropped.
+    if (QAccessible::isActive()) {
+        constexpr int NachDemGitter = 400; // ms; Orca takes about 120 to say it
+        QTimer::singleShot(NachDemGitter, this,
+                           [this, zelle = QPersistentModelIndex(currentIndex())] {
+                               if (zelle == currentIndex())
+                                   ZelleAnsagen();
+                           });
+    }
+}
+
+void TStringGrid::ZelleAnsagen() {
+    QAccessibleInterface* gitter = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* tabelle = gitter ? gitter->tableInterface() : nullptr;
+    QAccessibleInterface* zelle =
+        tabelle && hasFocus() && !EditorOffen() && currentIndex().isValid()
+            ? tabelle->cellAt(currentRow(), currentColumn())
+            : nullptr;
+    if (!zelle)
+        return;
+    QAccessibleEvent fokus(this, QAccessible::Focus);
+    fokus.setChild(gitter->indexOfChild(zelle));
+    QAccessible::updateAccessibility(&fokus);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* ereignis) {

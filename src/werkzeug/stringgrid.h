@@ -81,6 +81,8 @@ protected:
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
+    // Tells an accessibility client which cell has the focus.
+    void ZelleAnsagen();
     bool HinweisZeigen(QEvent* ereignis);
     QTableWidgetItem* Zelle(int spalte, int zeile) const;
     void EditierbarSetzen(QTableWidgetItem* zelle) const;

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,27 +102,31 @@ public:
         *anfang = edit()->selectionStart();
         *ende = *anfang + int(edit()->selectedText().size());
     }
+    // The whole text is one run of the same attributes (none). A reader
+    // that puts a line together from the runs lost its last character when
+    // each run was empty: "-1,5" was said "-1,".
     QString attributes(int stelle, int* anfang, int* ende) const override {
-        *anfang = *ende = stelle;
+        if (stelle < 0 || stelle > characterCount())
+            return Nichts(anfang, ende);
+        *anfang = 0;
+        *ende = characterCount();
         return {};
     }
+    // Characters, words and sentences, each with where it begins and ends;
+    // a line is the whole text. Qt's default for these loops forever where
+    // no word begins at the text's start ("-1,5", asked for its first word),
+    // and froze the window under a screen reader moving by words.
     QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                              int* ende) const override {
-        if (Verdeckt())
-            return Nichts(anfang, ende);
-        return QAccessibleTextInterface::textBeforeOffset(stelle, grenze, anfang, ende);
+        return Abschnitt(stelle, grenze, -1, anfang, ende);
     }
     QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                             int* ende) const override {
-        if (Verdeckt())
-            return Nichts(anfang, ende);
-        return QAccessibleTextInterface::textAfterOffset(stelle, grenze, anfang, ende);
+        return Abschnitt(stelle, grenze, 1, anfang, ende);
     }
     QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                          int* ende) const override {
-        if (Verdeckt())
-            return Nichts(anfang, ende);
-        return QAccessibleTextInterface::textAtOffset(stelle, grenze, anfang, ende);
+        return Abschnitt(stelle, grenze, 0, anfang, ende);
     }
 
     // The place of a character on the screen, measured from the caret,
@@ -203,6 +210,53 @@ private:
         default:
             return QString(edit()->text().size(), u'*');
         }
+    }
+    // The item of that kind at `stelle`, or the one `schritt` items before
+    // or after it; empty where there is none.
+    QString Abschnitt(int stelle, QAccessible::TextBoundaryType grenze, int schritt, int* anfang,
+                      int* ende) const {
+        const QString s = Gezeigt();
+        if (Verdeckt() || s.isEmpty() || stelle < 0 || stelle > s.size())
+            return Nichts(anfang, ende);
+        const QList<qsizetype> grenzen = Grenzen(s, grenze);
+        const qsizetype i =
+            std::upper_bound(grenzen.begin(), grenzen.end(), qsizetype(stelle)) - grenzen.begin() -
+            1 + schritt;
+        if (i < 0 || i + 1 >= grenzen.size()) {
+            *anfang = *ende = stelle;
+            return {};
+        }
+        *anfang = int(grenzen[i]);
+        *ende = int(grenzen[i + 1]);
+        return s.mid(*anfang, *ende - *anfang);
+    }
+    // Where the items of a text begin and end, ascending from 0 to its
+    // length. Between two words lies an item of the spaces or signs there.
+    static QList<qsizetype> Grenzen(const QString& s, QAccessible::TextBoundaryType grenze) {
+        QList<qsizetype> grenzen{0};
+        QTextBoundaryFinder::BoundaryType art = QTextBoundaryFinder::Grapheme;
+        switch (grenze) {
+        case QAccessible::CharBoundary:
+            break;
+        case QAccessible::WordBoundary:
+            art = QTextBoundaryFinder::Word;
+            break;
+        case QAccessible::SentenceBoundary:
+            art = QTextBoundaryFinder::Sentence;
+            break;
+        default:
+            grenzen.append(s.size());
+            return grenzen;
+        }
+        QTextBoundaryFinder finder(art, s);
+        for (qsizetype p = finder.toNextBoundary(); p > 0 && p < s.size();
+             p = finder.toNextBoundary())
+            if (art != QTextBoundaryFinder::Word ||
+                finder.boundaryReasons() &
+                    (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
+                grenzen.append(p);
+        grenzen.append(s.size());
+        return grenzen;
     }
     static QString Nichts(int* anfang, int* ende) {
         *anfang = *ende = -1;

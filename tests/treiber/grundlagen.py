@@ -2,6 +2,7 @@
 """What every session of the driver library needs: waiting for a condition
 within a bound, and ending the processes a session started."""
 
+import os
 import subprocess
 import time
 
@@ -31,3 +32,15 @@ def prozesse_beenden(prozesse):
                 p.wait(5)
             except subprocess.TimeoutExpired:
                 p.kill()
+
+
+def gebiet_uebersetzen(ordner, sprache="de_DE"):
+    """A glibc locale `sprache`.UTF-8 compiled into `ordner`, for machines
+    that have none compiled (Debian's are compiled only on request); returns
+    the folder for LOCPATH."""
+    gebiete = os.path.join(ordner, "locale")
+    os.makedirs(gebiete, exist_ok=True)
+    subprocess.run(["localedef", "-i", sprache, "-f", "UTF-8",
+                    os.path.join(gebiete, sprache + ".UTF-8")], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return gebiete

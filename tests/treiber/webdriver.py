@@ -29,7 +29,7 @@ import urllib.request
 import websocket
 
 from bild import png_lesen
-from grundlagen import prozesse_beenden, warten
+from grundlagen import gebiet_uebersetzen, prozesse_beenden, warten
 
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
 WEBKIT_TREIBER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
@@ -287,12 +287,8 @@ class WebKit(_W3CBrowser):
     name = "WebKit"
 
     def __enter__(self):
-        gebiete = os.path.join(self._profil, "locale")
-        os.mkdir(gebiete)
         sprache = self.sprache.replace("-", "_")
-        subprocess.run(["localedef", "-i", sprache, "-f", "UTF-8",
-                        os.path.join(gebiete, sprache + ".UTF-8")], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        gebiete = gebiet_uebersetzen(self._profil, sprache)
         # The whole locale, every category: a Python started without one
         # sets LC_CTYPE=C.UTF-8 for its children (PEP 538), and with it the
         # engine's language stays "C".

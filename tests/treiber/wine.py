@@ -13,6 +13,7 @@ import fcntl
 import os
 import subprocess
 
+from grundlagen import gebiet_uebersetzen
 from x11 import XSitzung
 
 # Wine's settings for every session: no offer to install Mono or Gecko (the
@@ -52,12 +53,7 @@ class WineSitzung(XSitzung):
         self.umgebung.update(WINEPREFIX=self.prefix, LANG="C.UTF-8", LC_ALL="", LC_NUMERIC="",
                              **WINE)
         if self.deutsch:
-            gebiete = os.path.join(self.tmp, "locale")
-            os.mkdir(gebiete)
-            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
-                            os.path.join(gebiete, "de_DE.UTF-8")], check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.umgebung.update(LOCPATH=gebiete, LANG="de_DE.UTF-8")
+            self.umgebung.update(LOCPATH=gebiet_uebersetzen(self.tmp), LANG="de_DE.UTF-8")
         self.wine("wineboot", "-i")
         return self
 
