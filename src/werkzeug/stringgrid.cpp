@@ -121,6 +121,8 @@ public:
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(eltern);
+        // A screen reader names the editor as the grid it writes into.
+        editor->setAccessibleName(grid_->accessibleName());
         editor->setFrame(false);
         editor->setFont(grid_->font());
         // Aligned to the top, the editor shows its text where the cell draws it.

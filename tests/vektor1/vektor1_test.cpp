@@ -279,6 +279,99 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Vektor_c_txt);
     }
 
+    // Entered by Tab, an edit selects its whole text, just after the focus
+    // has moved (so that a screen reader hears of the focus first: the
+    // end-to-end suite with a screen reader hears that). A key typed at once,
+    // before the program has looked round, replaces it as after a pause; a
+    // click right after the entry places the caret and selects nothing.
+    void tabWaehltAlles() {
+        TEdit* r = form->Edit_r;
+        form->Vektor_b_txt->setFocus();
+        QTest::keyClick(form->Vektor_b_txt, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), r);
+        QTest::keyClick(r, Qt::Key_7);
+        QCOMPARE(r->text(), QStringLiteral("7"));
+
+        form->Vektor_b_txt->setFocus();
+        QTest::keyClick(form->Vektor_b_txt, Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(r->selectedText(), QStringLiteral("7"));
+
+        r->setText(QStringLiteral("12345"));
+        form->Vektor_b_txt->setFocus();
+        QTest::keyClick(form->Vektor_b_txt, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(!r->hasSelectedText());
+    }
+
+    // What a screen reader asks of an edit's text, character, word,
+    // sentence or line at, before and after each place: an answer always
+    // (Qt's own looped forever where the text does not begin with a word),
+    // and where one is given, the text between its ends.
+    void textAbschnitte_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("stelle");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<int>("anfang");
+        QTest::addColumn<int>("ende");
+        const int wort = QAccessible::WordBoundary, satz = QAccessible::SentenceBoundary,
+                  zeichen = QAccessible::CharBoundary, zeile = QAccessible::LineBoundary;
+        const auto fall = [](const char* name, const char* text, int grenze, int schritt,
+                             int stelle, const char* erwartet, int anfang, int ende) {
+            QTest::newRow(name) << QString::fromUtf8(text) << grenze << schritt << stelle
+                                << QString::fromUtf8(erwartet) << anfang << ende;
+        };
+        fall("Wort am Minus", "-1,5", wort, 0, 0, "-", 0, 1);
+        fall("Wort in der Zahl", "-1,5", wort, 0, 2, "1,5", 1, 4);
+        fall("Wort am Ende", "-1,5", wort, 0, 4, "", 4, 4);
+        fall("Wort danach", "-1,5", wort, 1, 0, "1,5", 1, 4);
+        fall("Wort davor", "-1,5", wort, -1, 2, "-", 0, 1);
+        fall("kein Wort davor", "-1,5", wort, -1, 0, "", 0, 0);
+        fall("Wort nach dem Leerzeichen", "1,5 E3", wort, 0, 5, "E3", 4, 6);
+        fall("Satz", "-1,5", satz, 0, 0, "-1,5", 0, 4);
+        fall("Satz am Ende", "-1,5", satz, 0, 4, "", 4, 4);
+        fall("Zeichen", "-1,5", zeichen, 0, 3, "5", 3, 4);
+        fall("kein Zeichen danach", "-1,5", zeichen, 1, 3, "", 3, 3);
+        fall("Zeile", "-1,5", zeile, 0, 2, "-1,5", 0, 4);
+        fall("leer", "", wort, 0, 0, "", -1, -1);
+        fall("außerhalb", "-1,5", wort, 0, 5, "", -1, -1);
+    }
+    void textAbschnitte() {
+        QFETCH(QString, text);
+        QFETCH(int, grenze);
+        QFETCH(int, schritt);
+        QFETCH(int, stelle);
+        form->Edit_r->setText(text);
+        QAccessibleTextInterface* t =
+            QAccessible::queryAccessibleInterface(form->Edit_r)->textInterface();
+        QVERIFY(t);
+        const auto fragen = [&](int art, int richtung, int ort, int* a, int* e) {
+            const auto g = QAccessible::TextBoundaryType(art);
+            return richtung < 0   ? t->textBeforeOffset(ort, g, a, e)
+                   : richtung > 0 ? t->textAfterOffset(ort, g, a, e)
+                                  : t->textAtOffset(ort, g, a, e);
+        };
+        QFETCH(QString, erwartet);
+        QFETCH(int, anfang);
+        QFETCH(int, ende);
+        int von = 0, bis = 0;
+        QCOMPARE(fragen(grenze, schritt, stelle, &von, &bis), erwartet);
+        QCOMPARE(von, anfang);
+        QCOMPARE(bis, ende);
+        // Every other question of this text is answered, and consistently.
+        for (int art : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                        QAccessible::SentenceBoundary, QAccessible::LineBoundary})
+            for (int richtung : {-1, 0, 1})
+                for (int ort = -1; ort <= text.size() + 1; ++ort) {
+                    const QString antwort = fragen(art, richtung, ort, &von, &bis);
+                    if (von >= 0)
+                        QCOMPARE(antwort, text.mid(von, bis - von));
+                }
+    }
+
     // Under a dark colour scheme every text stays readable: where the window
     // fixes a ground (white, silver) its text is dark; elsewhere both come
     // from the scheme. WCAG's contrast of at least 4.5 : 1 for each text.
