@@ -219,9 +219,8 @@ private:
         if (Verdeckt() || s.isEmpty() || stelle < 0 || stelle > s.size())
             return Nichts(anfang, ende);
         const QList<qsizetype> grenzen = Grenzen(s, grenze);
-        const qsizetype i =
-            std::upper_bound(grenzen.begin(), grenzen.end(), qsizetype(stelle)) - grenzen.begin() -
-            1 + schritt;
+        const qsizetype i = std::upper_bound(grenzen.begin(), grenzen.end(), qsizetype(stelle)) -
+                            grenzen.begin() - 1 + schritt;
         if (i < 0 || i + 1 >= grenzen.size()) {
             *anfang = *ende = stelle;
             return {};

@@ -14,7 +14,6 @@
 // reads as Qt's own (role, name, text, caret, selection), but of which a
 // disabled edit refuses every change (text, caret, selection) and a
 // read-only one every change of its text; for a panel a label with its
-// caption; for a window of its own a frame; and the program's own `weitere`, asked before these. Call once,
-// after the application object exists and before the first control is
-// announced.
+// caption; for a window of its own a frame; and the program's own `weitere`, asked before these.
+// Call once, after the application object exists and before the first control is announced.
 void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere = {});
