@@ -32,6 +32,22 @@ bool IstEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
+// Shift, Ctrl, Alt and the like pressed alone, on the way to a combination.
+bool IstUmschalter(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IstTab(const QKeyEvent* e) {
     return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
 }
@@ -163,10 +179,13 @@ protected:
                 }
                 return true;
             }
+            const bool ausweg = IstTab(taste) ? grid_->AuswegNehmen() : false;
+            if (!IstTab(taste) && !IstUmschalter(taste))
+                grid_->AuswegNehmen();
             if (IstTab(taste)) {
                 if (taste->modifiers() & Qt::AltModifier)
                     return true;
-                if (taste->modifiers() & Qt::ControlModifier) {
+                if (taste->modifiers() & Qt::ControlModifier || ausweg) {
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                     grid_->GitterVerlassen(Rueckwaerts(taste));
@@ -180,9 +199,12 @@ protected:
                     return true;
                 }
             }
-            // Escape does nothing here, as everywhere in the window.
-            if (taste->key() == Qt::Key_Escape)
+            // Escape leaves the text as it is, as everywhere in the window,
+            // and opens the way out of the grid for a Tab that follows.
+            if (taste->key() == Qt::Key_Escape) {
+                grid_->AuswegOeffnen();
                 return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(objekt, ereignis);
     }
@@ -351,9 +373,15 @@ void TStringGrid::OptionenAnwenden() {
     setSelectionMode(options_ & goRangeSelect ? QAbstractItemView::ContiguousSelection
                                               : QAbstractItemView::SingleSelection);
     setTabKeyNavigation(options_ & goTabs);
-    // Where Tab stays among the cells, a screen reader tells the way out.
-    setAccessibleDescription(options_ & goTabs ? QStringLiteral("Strg+Tab verlässt die Tabelle")
-                                               : QString());
+    // Where Tab stays among the cells, a screen reader tells the way out:
+    // in a browser the one its keys leave to the page.
+#ifdef Q_OS_WASM
+    const QString ausweg = QStringLiteral("Esc und dann Tab verlässt die Tabelle");
+#else
+    const QString ausweg = QStringLiteral("Strg+Tab verlässt die Tabelle");
+#endif
+    setAccessibleDescription(options_ & goTabs ? ausweg : QString());
+    ausweg_ = false;
     for (int z = 0; z < rowCount(); ++z)
         for (int s = 0; s < columnCount(); ++s)
             if (QTableWidgetItem* zelle = item(z, s))
@@ -421,10 +449,18 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    const bool ausweg = IstUmschalter(e) ? ausweg_ : AuswegNehmen();
+    if (e->key() == Qt::Key_Escape && (options_ & goTabs) &&
+        !(e->modifiers() & ~Qt::KeypadModifier)) {
+        AuswegOeffnen();
+        e->accept();
+        return;
+    }
     if (IstTab(e) && (options_ & goTabs)) {
-        // Tab moves between the cells; Ctrl+Tab is the way out of the grid,
-        // to the next or previous control of the window. Alt+Tab does nothing.
-        if ((e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier))
+        // Tab moves between the cells; Ctrl+Tab, or Tab after Escape, is the
+        // way out of the grid, to the next or previous control of the
+        // window. Alt+Tab does nothing.
+        if ((e->modifiers() & Qt::ControlModifier || ausweg) && !(e->modifiers() & Qt::AltModifier))
             GitterVerlassen(Rueckwaerts(e));
         e->accept();
         return;
@@ -449,6 +485,10 @@ void TStringGrid::GitterVerlassen(bool rueckwaerts) {
 }
 
 bool TStringGrid::focusNextPrevChild(bool vorwaerts) {
+    if (AuswegNehmen()) {
+        GitterVerlassen(!vorwaerts);
+        return true;
+    }
     if (options_ & goTabs) {
         ZelleWeiter(vorwaerts);
         return true;

@@ -12,6 +12,8 @@
 #include <QFlags>
 #include <QTableWidget>
 
+#include <utility>
+
 enum TGridOption {
     goFixedVertLine = 0x01, // lines between the fixed cells, vertical
     goFixedHorzLine = 0x02, // and horizontal
@@ -65,6 +67,11 @@ public:
     // Moves the focus out of the grid to the next (or previous) control of
     // the window's tab order.
     void GitterVerlassen(bool rueckwaerts);
+    // The second way out where Ctrl+Tab is taken (a browser keeps it for
+    // its tabs): Escape, then Tab or Shift+Tab. Escape opens the way, any
+    // other key but a modifier closes it again; Tab takes it if open.
+    void AuswegOeffnen() { ausweg_ = options_ & goTabs; }
+    bool AuswegNehmen() { return std::exchange(ausweg_, false); }
     // Whether the current cell's editor is open.
     bool EditorOffen() const { return state() == QAbstractItemView::EditingState; }
 
@@ -89,6 +96,7 @@ private:
     void ZeilenmassAnwenden();
     void OptionenAnwenden();
 
+    bool ausweg_ = false;
     int fixedRows_ = 1;
     int zeilenHoehe_ = 24;
     int spaltenBreite_ = 64;

@@ -95,9 +95,13 @@ class Chromium:
     """Headless Chromium with one page, its DevTools connection, and what
     its console said."""
 
-    def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False, barrierefrei=False):
+    def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False, barrierefrei=False,
+                 anzeige=None):
         self.sprache, self.breite, self.hoehe, self.mobil = sprache, breite, hoehe, mobil
         self.barrierefrei = barrierefrei
+        # On a display of its own (an XSitzung), a window as a pupil's: what
+        # a screen reader on that display's session reads.
+        self.anzeige = anzeige
         self.konsole, self.anfragen, self._nummer = [], [], 0
 
     def __enter__(self):
@@ -114,11 +118,14 @@ class Chromium:
         # The tree a screen reader reads, built as for one.
         if self.barrierefrei:
             argumente.insert(1, "--force-renderer-accessibility")
+        if self.anzeige:
+            argumente.remove("--headless=new")
         # The sandbox cannot start as root.
         if os.geteuid() == 0:
             argumente.insert(1, "--no-sandbox")
         self.prozess = subprocess.Popen(argumente, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL,
+                                        env=self.anzeige.umgebung if self.anzeige else None)
         datei = os.path.join(self._profil, "DevToolsActivePort")
 
         def anschluss():

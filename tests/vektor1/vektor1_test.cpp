@@ -445,6 +445,39 @@ private slots:
         QCOMPARE(form->Panel_r->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
+    // Where Ctrl+Tab is not the page's (a browser takes it for its tabs),
+    // Escape and then Tab leaves an input grid, forwards or back, from a
+    // cell or from its open editor (which keeps what was typed). Any other
+    // key between closes that way again; a modifier pressed on the way to
+    // Shift+Tab does not.
+    void escapeUndTabVerlassenDasGitter() {
+        TStringGrid* a = form->Vektor_a_txt;
+        const auto vonA =
+            [&](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> tasten) {
+                a->setFocus(Qt::TabFocusReason);
+                a->setCurrentCell(0, 0);
+                for (const auto& [taste, umschalt] : tasten)
+                    QTest::keyClick(QApplication::focusWidget(), taste, umschalt);
+                return QApplication::focusWidget();
+            };
+        const Qt::KeyboardModifiers ohne = Qt::NoModifier, shift = Qt::ShiftModifier;
+        QCOMPARE(vonA({{Qt::Key_Escape, ohne}, {Qt::Key_Tab, ohne}}), form->Vektor_b_txt);
+        QWidget* davor = vonA({{Qt::Key_Backtab, Qt::ControlModifier | shift}});
+        QVERIFY(davor != a);
+        QCOMPARE(vonA({{Qt::Key_Escape, ohne}, {Qt::Key_Backtab, shift}}), davor);
+        QCOMPARE(vonA({{Qt::Key_Escape, ohne}, {Qt::Key_Down, ohne}, {Qt::Key_Tab, ohne}}), a);
+        QCOMPARE(a->currentRow(), 2);
+        QCOMPARE(vonA({{Qt::Key_Tab, ohne}}), a);
+        // From the open editor.
+        QCOMPARE(vonA({{Qt::Key_F2, ohne},
+                       {Qt::Key_8, ohne},
+                       {Qt::Key_Escape, ohne},
+                       {Qt::Key_Tab, ohne}}),
+                 form->Vektor_b_txt);
+        QVERIFY(!a->EditorOffen());
+        QCOMPARE(a->Cells(0, 1), QStringLiteral("8"));
+    }
+
     // A keyboard-only user walks the whole window: Tab where Tab leaves a
     // control, Ctrl+Tab out of each input grid (its editor open or closed),
     // and the same way back with Shift; no control is a trap.
