@@ -119,7 +119,10 @@ class Chromium:
         if self.barrierefrei:
             argumente.insert(1, "--force-renderer-accessibility")
         if self.anzeige:
+            # A window as a pupil's, without the offer to translate the page
+            # into the window's own language.
             argumente.remove("--headless=new")
+            argumente[1:1] = ["--disable-features=Translate"]
         # The sandbox cannot start as root.
         if os.geteuid() == 0:
             argumente.insert(1, "--no-sandbox")

@@ -549,9 +549,10 @@ class Seite(unittest.TestCase):
                     with self.subTest(control=name):
                         self.assertTrue(any(k["rolle"] == rolle and k["name"] == s.name
                                             for k in baum), f"{rolle} {s.name!r}")
-            # The way out of an input grid, told as the desktop tells it.
+            # The way out of an input grid, told as the browser lets it:
+            # Ctrl+Tab is the browser's.
             beschreibungen = {k["name"]: k["beschreibung"] for k in baum if k["rolle"] == "grid"}
-            self.assertEqual(beschreibungen["Vektor a"], "Strg+Tab verlässt die Tabelle")
+            self.assertEqual(beschreibungen["Vektor a"], "Esc und dann Tab verlässt die Tabelle")
             self.assertFalse(beschreibungen["a + b"])
             self.assertEqual(b.zugangswert("textbox", "Faktor r"), "-1,5")
             self.assertEqual(b.zugangswert("textbox", "| a |"), "")

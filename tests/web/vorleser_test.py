@@ -1,0 +1,62 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page as a blind pupil hears it in Chromium: Orca started on a German
+desktop before the browser, the page in a window of its own, and only real
+keys (through the X server, as a keyboard sends them, so that the browser
+keeps what it keeps for itself, Ctrl+Tab among them). Each step asserts
+what Orca said for it, in order, and that it said nothing twice."""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+import zipfile
+
+from browser import Chromium, Webserver
+from vorleser import Vorleser, einmal, vorleser_da
+from x11 import XSitzung
+
+ZIP = os.path.abspath(sys.argv.pop(1))
+FEHLT = vorleser_da()
+
+
+@unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
+class SeiteVorlesen(unittest.TestCase):
+    def setUp(self):
+        ordner = tempfile.mkdtemp(prefix="vektor-seite-")
+        self.addCleanup(shutil.rmtree, ordner, True)
+        with zipfile.ZipFile(ZIP) as z:
+            z.extractall(ordner)
+        server = Webserver(os.path.join(ordner, "vektorberechnungen")).starten()
+        self.addCleanup(server.anhalten)
+        self.sitzung = XSitzung(1400, 1000, barrierefrei=True).__enter__()
+        self.addCleanup(self.sitzung.__exit__, None, None, None)
+        self.orca = Vorleser(self.sitzung.umgebung, self.sitzung.prozesse, self.sitzung.tmp)
+        self.browser = Chromium(anzeige=self.sitzung).__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)
+        self.browser.oeffnen(server.adresse)
+        self.browser.warte_auf_fenster()
+
+    def taste(self, *tasten, erwartet=()):
+        self.sitzung.xdotool("key", "--delay", "40", *tasten)
+        return einmal(self, self.orca.warte(*erwartet))
+
+    def test_start_und_tastatur(self):
+        # The page loads, and the window's first grid has the focus with
+        # its cell.
+        start = einmal(self, self.orca.warte("Vektor a.", "3."))
+        self.assertLess(start.index("Vektor a."), start.index("Eingaben Panel.") + 2)
+        # Escape and Tab leave a grid in the browser (Ctrl+Tab is its own).
+        weiter = self.taste("Escape", "Tab", erwartet=["Vektor b.", "-1."])
+        self.assertEqual([s for s in weiter if s in ("Vektor b.", "-1.")], ["Vektor b.", "-1."])
+        self.assertEqual(self.taste("Escape", "Tab", erwartet=["Faktor r"])[-1],
+                         "Faktor r Eingabefeld -1,5 ausgewählt.")
+        # A calculation from the factor's Enter: its results announced once.
+        self.sitzung.xdotool("type", "--delay", "40", "2")
+        self.orca.warte()
+        ergebnis = self.taste("Return", erwartet=["7,07106781186548"])
+        self.assertEqual(sum("7,07106781186548" in s for s in ergebnis), 1, ergebnis)
+
+
+if __name__ == "__main__":
+    unittest.main()
