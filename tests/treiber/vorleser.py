@@ -129,7 +129,10 @@ class Vorleser:
             gesagt.extend(self.neu())
             return all(any(e in s for s in gesagt) for e in erwartet)
 
-        warten(fertig, sekunden, f"Orca sagt {erwartet}; gesagt: {gesagt}")
+        try:
+            warten(fertig, sekunden, f"Orca sagt {erwartet}")
+        except AssertionError as fehler:
+            raise AssertionError(f"{fehler}; gesagt: {gesagt}") from None
         ruhig_seit = time.monotonic()
         while time.monotonic() - ruhig_seit < ruhe:
             time.sleep(0.1)

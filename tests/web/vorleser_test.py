@@ -18,6 +18,8 @@ from x11 import XSitzung
 
 ZIP = os.path.abspath(sys.argv.pop(1))
 FEHLT = vorleser_da()
+# What Orca says of the browser's loading, not of the page.
+BROWSER = ("Laden von ", "Es wird geladen", "Seite hat ")
 
 
 @unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
@@ -42,13 +44,21 @@ class SeiteVorlesen(unittest.TestCase):
         return einmal(self, self.orca.warte(*erwartet))
 
     def test_start_und_tastatur(self):
-        # The page loads, and the window's first grid has the focus with
-        # its cell.
-        start = einmal(self, self.orca.warte("Vektor a.", "3."))
-        self.assertLess(start.index("Vektor a."), start.index("Eingaben Panel.") + 2)
-        # Escape and Tab leave a grid in the browser (Ctrl+Tab is its own).
+        # The page loads, and the window's first grid takes the focus.
+        # Whether Orca says it depends on whether it has finished reading
+        # the loaded page by then (it says the grid and its cell, or only
+        # "Fokus-Modus"); either way nothing of the page twice. Chromium
+        # reports the document loaded two or three times (with or without
+        # the service worker), and Orca says so each time: the browser's
+        # words. The keys come once Orca has been quiet for 4 s.
+        start = self.orca.warte(ruhe=4)
+        einmal(self, [s for s in start if not s.startswith(BROWSER)])
+        # Escape and Tab leave a grid in the browser (Ctrl+Tab is its own):
+        # the grid entered, and its cell once, alone or after its column's
+        # header.
         weiter = self.taste("Escape", "Tab", erwartet=["Vektor b.", "-1."])
-        self.assertEqual([s for s in weiter if s in ("Vektor b.", "-1.")], ["Vektor b.", "-1."])
+        self.assertIn("Vektor b.", weiter)
+        self.assertEqual(sum(s == "-1." or s.endswith(" -1.") for s in weiter), 1, weiter)
         self.assertEqual(self.taste("Escape", "Tab", erwartet=["Faktor r"])[-1],
                          "Faktor r Eingabefeld -1,5 ausgewählt.")
         # A calculation from the factor's Enter: its results announced once.

@@ -87,7 +87,8 @@
   function fokusZiel() {
     const element = elemente.get(qtFokus);
     if (element && element.closest("[inert]"))
-      return schicht.querySelector("[role=alertdialog]");
+      return schicht.querySelector("[role=alertdialog] button") ||
+             schicht.querySelector("[role=alertdialog]");
     return element;
   }
   let leinwandVorgemerkt = false;
@@ -147,6 +148,10 @@
       e.beschreibung = document.createElement("p");
       e.beschreibung.id = "zugang-text-" + knoten.id;
       e.beschreibung.className = "beschreibung";
+      // The message, said as the box's description when the box opens;
+      // not a second time as a text of the box (its field "Meldung" holds
+      // it to read and copy).
+      e.beschreibung.setAttribute("aria-hidden", "true");
       e.append(e.beschreibung);
       e.setAttribute("aria-describedby", e.beschreibung.id);
       e.tabIndex = -1;
@@ -164,6 +169,16 @@
         knoten.art === "tabelle")
       e.tabIndex = -1;
     return e;
+  }
+
+  // An attribute set (or with null removed) only where it changes: each
+  // change is news to a screen reader, and the tree comes anew with every
+  // turn of the program.
+  function attributSetzen(e, name, wert) {
+    if (wert === null)
+      e.removeAttribute(name);
+    else if (e.getAttribute(name) !== wert)
+      e.setAttribute(name, wert);
   }
 
   function textSetzen(e, wert, anfang, ende) {
@@ -185,6 +200,7 @@
       e.remove();
       e = null;
     }
+    const frisch = !e;
     const oben = ursprung === null;
     if (!e) {
       e = neuesElement(knoten, oben);
@@ -204,7 +220,8 @@
         e.setAttribute("aria-label", name);
       e.readOnly = knoten.nurLesen;
       // A field the program wrote, not the one being typed in.
-      if (e.value !== knoten.wert && !knoten.fokussiert && !ersterBaum && name)
+      // (A field that has just appeared, the box's message, is no result.)
+      if (e.value !== knoten.wert && !knoten.fokussiert && !ersterBaum && !frisch && name)
         geaendert.push(name + " " + knoten.wert);
       textSetzen(e, knoten.wert, knoten.fokussiert ? knoten.anfang : undefined, knoten.ende);
       break;
@@ -221,33 +238,23 @@
         e.inhalt.textContent = name;
       break;
     case "dialog":
-      e.setAttribute("aria-label", name);
-      e.setAttribute("aria-modal", knoten.modal ? "true" : "false");
+      attributSetzen(e, "aria-label", name);
+      attributSetzen(e, "aria-modal", knoten.modal ? "true" : "false");
       if (e.beschreibung.textContent !== knoten.beschreibung)
         e.beschreibung.textContent = knoten.beschreibung;
       break;
     default:
-      if (name)
-        e.setAttribute("aria-label", name);
-      else
-        e.removeAttribute("aria-label");
+      attributSetzen(e, "aria-label", name || null);
       // How to leave a grid whose Tab stays among its cells.
-      if (knoten.beschreibung)
-        e.setAttribute("aria-description", knoten.beschreibung);
-      else
-        e.removeAttribute("aria-description");
+      attributSetzen(e, "aria-description", knoten.beschreibung || null);
       if (knoten.art === "bild")
-        e.setAttribute("aria-hidden", name ? "false" : "true");
+        attributSetzen(e, "aria-hidden", name ? "false" : "true");
     }
-    if (knoten.tasten)
-      e.setAttribute("aria-keyshortcuts", knoten.tasten);
-    else
-      e.removeAttribute("aria-keyshortcuts");
-    if (knoten.gesperrt)
-      e.setAttribute("aria-disabled", "true");
-    else
-      e.removeAttribute("aria-disabled");
-    if (e.parentNode !== eltern)
+    attributSetzen(e, "aria-keyshortcuts", knoten.tasten || null);
+    attributSetzen(e, "aria-disabled", knoten.gesperrt ? "true" : null);
+    // A window's element enters the page whole, once its subtree is made
+    // (see baum): a box that filled up in the page was announced twice.
+    if (e.parentNode !== eltern && !oben)
       eltern.append(e);
 
     if (knoten.art === "tabelle") {
@@ -485,9 +492,21 @@
       const geaendert = [];
       const oben = fensterKnoten.map(
         (knoten) => knotenSetzen(knoten, schicht, null, behalten, geaendert));
-      ordnen(schicht, oben);
-      // A modal box leaves the window behind it out of reach.
+      // A window that opens comes after those there; none of them moves
+      // (the order Qt lists them in changes as one becomes active), since
+      // a moved element leaves a screen reader's tree and comes back as a
+      // new one: an open box was announced twice.
+      for (const element of oben)
+        if (element.parentNode !== schicht)
+          schicht.append(element);
+      // A modal box leaves the window behind it out of reach. Its button
+      // takes the focus first: the focused control going inert would
+      // leave the focus on the page, and a screen reader would say that
+      // before the box.
       const modal = fensterKnoten.some((knoten) => knoten.modal);
+      const box = oben.find((element, i) => fensterKnoten[i].modal);
+      if (box && !box.contains(document.activeElement))
+        fokussieren(box.querySelector("button") || box);
       oben.forEach((element, i) => {
         element.inert = modal && !fensterKnoten[i].modal;
       });
