@@ -109,7 +109,7 @@ class Dauerlauf(unittest.TestCase):
         gone: an open box closed with Enter, an open editor with Escape,
         every vector typed anew."""
         for _ in range(5):
-            if not b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"):
+            if not b.ausfuehren("!!document.querySelector('#zugang [data-art=dialog]')"):
                 break
             hand.tippe("Return")
             time.sleep(0.2)

@@ -84,9 +84,9 @@ class Leser:
     def box_text(self):
         if self.zwischenablage:
             return self.hand.kopiere()
-        warten(lambda: self.b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"),
+        warten(lambda: self.b.ausfuehren("!!document.querySelector('#zugang [data-art=dialog]')"),
                10, "die Box in der Seite")
-        return self.b.ausfuehren("document.querySelector('#zugang [role=alertdialog] "
+        return self.b.ausfuehren("document.querySelector('#zugang [data-art=dialog] "
                                  ".beschreibung').textContent")
 
 
@@ -175,7 +175,7 @@ class Seite(unittest.TestCase):
             def wieder_bedienbar():
                 try:
                     return leser.lies("Edit_r", geduld=2) == "1.5" and b.ausfuehren(
-                        "!document.querySelector('#zugang [role=alertdialog]')")
+                        "!document.querySelector('#zugang [data-art=dialog]')")
                 except Zeitueberschreitung:
                     return False
             warten(wieder_bedienbar, 20, "das Fenster nach der Box")
@@ -199,7 +199,7 @@ class Seite(unittest.TestCase):
                     hand.ersetze("Edit_r", "1.5")
                     hand.tippe("Return")
                     warten(lambda: b.ausfuehren(
-                        "!!document.querySelector('#zugang [role=alertdialog]')"), 10, "die Box")
+                        "!!document.querySelector('#zugang [data-art=dialog]')"), 10, "die Box")
                     hand.klicke("Edit_r")
                     hand.klicke("BitBtn_Berechne")
                     hand.klicke("Vektor_b_txt", 2)
@@ -208,7 +208,7 @@ class Seite(unittest.TestCase):
                     b.klick(links + breite // 2, oben + hoehe + 15)
                     hand.tippe(taste)
                     warten(lambda: b.ausfuehren(
-                        "!document.querySelector('#zugang [role=alertdialog]')"), 10,
+                        "!document.querySelector('#zugang [data-art=dialog]')"), 10,
                         f"die Box geschlossen mit {taste}")
             self.sauber(b)
 
@@ -224,7 +224,7 @@ class Seite(unittest.TestCase):
             b.ausfuehren(
                 "(() => { window.__entfernt = [];"
                 " new MutationObserver((ms) => { for (const m of ms) for (const n of m.removedNodes)"
-                " if (n.dataset && n.dataset.art !== 'dialog' && !m.target.closest('[role=alertdialog]'))"
+                " if (n.dataset && n.dataset.art !== 'dialog' && !m.target.closest('[data-art=dialog]'))"
                 " __entfernt.push((n.getAttribute('aria-label') || n.dataset.art) + ':' +"
                 " n.textContent.slice(0, 20) + '@' + (m.target.getAttribute('aria-label') ||"
                 " m.target.id || m.target.dataset.art)); })"
@@ -243,11 +243,11 @@ class Seite(unittest.TestCase):
                 " document.addEventListener('focusin', (e) => merken(e.target), true);"
                 " setInterval(() => merken(document.activeElement), 2); return 0; })()")
             hand.tippe("Return")
-            warten(lambda: b.ausfuehren("!!document.querySelector('#zugang [role=alertdialog]')"),
+            warten(lambda: b.ausfuehren("!!document.querySelector('#zugang [data-art=dialog]')"),
                    10, "die Box")
             warten(lambda: b.ausfuehren("__fokus.includes('OK')"), 10, "OK mit dem Fokus")
             hand.tippe("Return")
-            warten(lambda: b.ausfuehren("!document.querySelector('#zugang [role=alertdialog]')"),
+            warten(lambda: b.ausfuehren("!document.querySelector('#zugang [data-art=dialog]')"),
                    10, "das Ende der Box")
             warten(lambda: b.ausfuehren("__fokus[__fokus.length - 1] === 'Faktor r'"), 10,
                    "den Fokus zurück im Faktor")
@@ -583,16 +583,18 @@ class Seite(unittest.TestCase):
 
             hand.ersetze("Edit_r", "1.5")
             hand.tippe("Return")
-            warten(lambda: any(k["rolle"] == "alertdialog" for k in b.zugangsbaum()), 10,
+            warten(lambda: any(k["rolle"] == "dialog" for k in b.zugangsbaum()), 10,
                    "die Box im Baum")
-            box = next(k for k in b.zugangsbaum() if k["rolle"] == "alertdialog")
+            box = next(k for k in b.zugangsbaum() if k["rolle"] == "dialog")
             self.assertEqual(box["beschreibung"], BOX_TEXT)
             self.assertTrue(box["modal"])
             self.assertTrue(box["name"])
             fokus = [k for k in b.zugangsbaum() if k["fokussiert"] and k["rolle"] != "RootWebArea"]
             self.assertEqual([(k["rolle"], k["name"]) for k in fokus], [("button", "OK")])
-            # The window behind the box is out of the tree's reach.
-            self.assertFalse(any(k["name"] == "Faktor r" for k in b.zugangsbaum()))
+            # The window behind the box is out of the tree's reach, a moment
+            # after the focus has moved into the box.
+            warten(lambda: not any(k["name"] == "Faktor r" for k in b.zugangsbaum()), 5,
+                   "das Fenster hinter der Box außer Reichweite")
             hand.tippe("Return")
             warten(lambda: b.zugangswerte("textbox", "Faktor r") == ["1.5"], 10,
                    "das Fenster wieder im Baum")

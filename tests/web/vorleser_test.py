@@ -2,7 +2,8 @@
 """The page as a blind pupil hears it in Chromium: Orca started on a German
 desktop before the browser, the page in a window of its own, and only real
 keys (through the X server, as a keyboard sends them, so that the browser
-keeps what it keeps for itself, Ctrl+Tab among them). Each step asserts
+keeps what it keeps for itself, Ctrl+Tab among them): the start, the way
+out of the grids, the factor, the box, a calculation. Each step asserts
 what Orca said for it, in order, and that it said nothing twice."""
 
 import os
@@ -61,7 +62,19 @@ class SeiteVorlesen(unittest.TestCase):
         self.assertEqual(sum(s == "-1." or s.endswith(" -1.") for s in weiter), 1, weiter)
         self.assertEqual(self.taste("Escape", "Tab", erwartet=["Faktor r"])[-1],
                          "Faktor r Eingabefeld -1,5 ausgewählt.")
+        # A wrong number: the box said once (its caption, role and message,
+        # then its button; Orca names its own switch to browse mode), and
+        # closed, the factor's edit again.
+        self.sitzung.xdotool("type", "--delay", "40", "1.5")
+        self.orca.warte()
+        box = self.taste("Return", erwartet=["OK Druckknopf."])
+        self.assertEqual([s for s in box if s != "Stöbern-Modus"], [
+            "vektorberechnungen Dialog '\u20681.5\u2069' ist kein gültiger Fließkommawert.",
+            "OK Druckknopf."])
+        zu = self.taste("Return", erwartet=["Faktor r"])
+        self.assertIn("Faktor r Eingabefeld 1.5.", zu)
         # A calculation from the factor's Enter: its results announced once.
+        self.taste("ctrl+a")
         self.sitzung.xdotool("type", "--delay", "40", "2")
         self.orca.warte()
         ergebnis = self.taste("Return", erwartet=["7,07106781186548"])

@@ -86,9 +86,9 @@
   // button takes it, and the box itself holds the page's focus meanwhile.
   function fokusZiel() {
     const element = elemente.get(qtFokus);
-    if (element && element.closest("[inert]"))
-      return schicht.querySelector("[role=alertdialog] button") ||
-             schicht.querySelector("[role=alertdialog]");
+    const box = schicht.querySelector(BOX);
+    if (box && element && !box.contains(element))
+      return box.querySelector("button") || box;
     return element;
   }
   let leinwandVorgemerkt = false;
@@ -119,6 +119,12 @@
     }, 0);
   }
 
+  // The open modal box's element.
+  const BOX = '[data-art="dialog"][aria-modal="true"]';
+  // How long the window behind a box that opens stays in a screen
+  // reader's tree: until it has taken the focus's move into the box.
+  const NACH_DEM_FOKUS = 500;
+
   const ROLLEN = { gruppe: "group", tabelle: "grid", kopf: "columnheader", zelle: "gridcell",
     bild: "img" };
 
@@ -143,8 +149,11 @@
       e.type = "button";
       break;
     case "dialog":
+      // A dialog, modal where the box is: as an alert dialog, Orca in
+      // Chromium said its message three times over (once for each time
+      // the browser reports the alert added, once for its button's focus).
       e = document.createElement("div");
-      e.setAttribute("role", knoten.modal ? "alertdialog" : "dialog");
+      e.setAttribute("role", "dialog");
       e.beschreibung = document.createElement("p");
       e.beschreibung.id = "zugang-text-" + knoten.id;
       e.beschreibung.className = "beschreibung";
@@ -500,16 +509,25 @@
         if (element.parentNode !== schicht)
           schicht.append(element);
       // A modal box leaves the window behind it out of reach. Its button
-      // takes the focus first: the focused control going inert would
-      // leave the focus on the page, and a screen reader would say that
-      // before the box.
+      // takes the focus first, and the window goes inert a moment later:
+      // a screen reader that finds the control it was on gone from the
+      // page as the focus moves takes the move silently, and the box was
+      // never said. (The window takes no key nor click meanwhile: the box
+      // is modal in the program.) Without a box, the window is back at once.
       const modal = fensterKnoten.some((knoten) => knoten.modal);
       const box = oben.find((element, i) => fensterKnoten[i].modal);
       if (box && !box.contains(document.activeElement))
         fokussieren(box.querySelector("button") || box);
-      oben.forEach((element, i) => {
-        element.inert = modal && !fensterKnoten[i].modal;
+      const trennen = () => oben.forEach((element, i) => {
+        element.inert = modal && !fensterKnoten[i].modal && element.isConnected;
       });
+      if (modal)
+        setTimeout(() => {
+          if (schicht.querySelector(BOX) === box)
+            trennen();
+        }, NACH_DEM_FOKUS);
+      else
+        trennen();
       // What has gone leaves the page at once, a closed box as one
       // element with everything in it.
       for (const [id, element] of elemente)
