@@ -28,6 +28,9 @@ void TEdit::focusInEvent(QFocusEvent* ereignis) {
     // somewhere, and with the edit's name. Selected right after the focus
     // change, it is said once, with the edit. A key or a click that comes
     // first finds the selection made, or given up, as it would in Qt's order.
+    // (In the browser the page hands the focus and the selection on to
+    // the browser's edit itself, the selection first.)
+#ifndef Q_OS_WASM
     const Qt::FocusReason grund = ereignis->reason();
     if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
          grund == Qt::ShortcutFocusReason) &&
@@ -38,6 +41,7 @@ void TEdit::focusInEvent(QFocusEvent* ereignis) {
         QMetaObject::invokeMethod(this, &TEdit::AllesWaehlen, Qt::QueuedConnection);
         return;
     }
+#endif
     QLineEdit::focusInEvent(ereignis);
 }
 

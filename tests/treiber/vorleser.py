@@ -10,12 +10,15 @@ driver serves both. Orca speaks German as a German pupil's does; its key
 echo is off, so that what it says is what the program and the browser
 give it, not the names of the keys pressed."""
 
+import fcntl
 import json
 import os
 import re
 import shutil
 import subprocess
+import tempfile
 import time
+import unittest
 
 from grundlagen import gebiet_uebersetzen, warten
 
@@ -37,6 +40,15 @@ def _barrierefreiheit_melden(umgebung):
     """Tells the session's programs that a screen reader runs, as Orca and
     the desktop's settings do: the accessibility bus's IsEnabled and
     ScreenReaderEnabled. Browsers expose their pages only then."""
+    # The bus's launcher, started with the session, must own its name
+    # first: asked before, D-Bus would start a second one.
+    def eigner():
+        antwort = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+             "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+             "org.a11y.Bus"], env=umgebung, capture_output=True, text=True)
+        return "true" in antwort.stdout
+    warten(eigner, 30, "der Bus der Barrierefreiheit")
     for eigenschaft in ("IsEnabled", "ScreenReaderEnabled"):
         subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
                         "--object-path", "/org/a11y/bus", "--method",
@@ -67,6 +79,44 @@ def _einstellungen(ordner):
             "pronunciations": {}, "keybindings": {}}, f)
 
 
+class _Sperre:
+    """Orca runs once per user (a second one refuses to start): one session
+    of Orca at a time on this machine, whichever suite or build tree it
+    belongs to. Held like a process of the session, and let go when the
+    session ends its processes."""
+
+    def __init__(self, sekunden=150):
+        pfad = os.path.join(tempfile.gettempdir(), f"vektor-orca-{os.getuid()}.sperre")
+        self.datei = open(pfad, "w")
+        ende = time.monotonic() + sekunden
+        while True:
+            try:
+                fcntl.flock(self.datei, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > ende:
+                    self.datei.close()
+                    raise AssertionError(f"Nach {sekunden} s läuft Orca noch für eine andere Sitzung")
+                time.sleep(0.2)
+
+    def poll(self):
+        return None if not self.datei.closed else 0
+
+    def terminate(self):
+        self.datei.close()
+
+    def wait(self, sekunden=None):
+        return 0
+
+    kill = terminate
+
+
+def _andere_orcas():
+    antwort = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                             capture_output=True, text=True)
+    return antwort.stdout.split()
+
+
 class Vorleser:
     """Orca started on the accessibility bus of `umgebung` (a session made
     by barrierefreiheit_starten), its processes added to `prozesse`. Start
@@ -74,6 +124,10 @@ class Vorleser:
     does."""
 
     def __init__(self, umgebung, prozesse, ordner):
+        prozesse.append(_Sperre())
+        if _andere_orcas():
+            raise unittest.SkipTest("Orca läuft schon für diesen Benutzer (der eigene "
+                                    "Bildschirmleser?); ein zweiter startet nicht")
         self.ordner = os.path.join(ordner, "orca")
         os.makedirs(self.ordner)
         # German as a German pupil's desktop speaks: Orca's words, and the
@@ -103,8 +157,20 @@ class Vorleser:
             ["orca", "--user-prefs", einstellungen, "--debug-file", self.protokoll],
             env=self.umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         prozesse.append(self.orca)
-        warten(lambda: any(s in _EIGENE for s in self._alles()), 30, "Orcas Start")
+        try:
+            warten(lambda: self.orca.poll() is not None or
+                   any(s in _EIGENE for s in self._alles()), 60, "Orcas Start")
+            if self.orca.poll() is not None:
+                raise AssertionError(f"Orca ist mit {self.orca.returncode} beendet")
+        except AssertionError as fehler:
+            raise AssertionError(f"{fehler}; das Ende seines Protokolls:\n{self._ende()}") from None
         self.gelesen = len(self._alles())
+
+    def _ende(self, zeilen=40):
+        if not os.path.exists(self.protokoll):
+            return "(kein Protokoll)"
+        with open(self.protokoll, encoding="utf-8", errors="replace") as f:
+            return "".join(z for z in f.readlines()[-zeilen:])
 
     def _alles(self):
         if not os.path.exists(self.protokoll):

@@ -195,7 +195,10 @@
       return;
     if (e.value !== wert)
       e.value = wert;
-    if (e === document.activeElement && anfang !== undefined) {
+    // The window's selection also on the edit that is about to take the
+    // focus: made after the focus, a screen reader said the text a second
+    // time, as a selection.
+    if (anfang !== undefined) {
       const von = Math.min(anfang, ende), bis = Math.max(anfang, ende);
       if (e.selectionStart !== von || e.selectionEnd !== bis)
         e.setSelectionRange(von, bis, anfang > ende ? "backward" : "forward");
