@@ -80,6 +80,8 @@ class SeiteVorlesen(unittest.TestCase):
         # header.
         weiter = self.taste("Escape", "Tab", erwartet=["Vektor b.", "-1."])
         self.assertIn("Vektor b.", weiter)
+        # Three rows, as on the desktop: the header row only repeats the name.
+        self.assertIn("Tabelle mit 3 Zeilen 1 Spalte", weiter)
         self.assertEqual(sum(s == "-1." or s.endswith(" -1.") for s in weiter), 1, weiter)
         # The factor's edit, its text selected (Orca says the selection in
         # Chromium; in Firefox it says the edit and its text only).

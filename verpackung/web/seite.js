@@ -288,6 +288,11 @@
           reihe = document.createElement("div");
           reihe.setAttribute("role", "row");
           reihe.className = "reihe";
+          // The header row repeats the grid's name: out of a screen
+          // reader's reading, the grid has the rows the desktop's has
+          // (three, x in the first), named as its header says.
+          if (nummer < 0)
+            reihe.setAttribute("aria-hidden", "true");
           elemente.set(schluessel, reihe);
         }
         behalten.add(schluessel);
