@@ -123,7 +123,7 @@
   const BOX = '[data-art="dialog"][aria-modal="true"]';
   // How long the window behind a box that opens stays in a screen
   // reader's tree: until it has taken the focus's move into the box.
-  const NACH_DEM_FOKUS = 500;
+  const NACH_DEM_FOKUS = 1000;
 
   const ROLLEN = { gruppe: "group", tabelle: "grid", kopf: "columnheader", zelle: "gridcell",
     bild: "img" };
