@@ -172,6 +172,9 @@ protected:
         auto* editor = qobject_cast<QWidget*>(objekt);
         if (editor && ereignis->type() == QEvent::KeyPress) {
             const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            // The way out after Escape: taken by a Tab, closed by any other
+            // key but a modifier.
+            const bool ausweg = IstUmschalter(taste) ? false : grid_->AuswegNehmen();
             if (IstEnter(taste)) {
                 if (!MitUmschaltung(taste)) {
                     emit commitData(editor);
@@ -179,9 +182,6 @@ protected:
                 }
                 return true;
             }
-            const bool ausweg = IstTab(taste) ? grid_->AuswegNehmen() : false;
-            if (!IstTab(taste) && !IstUmschalter(taste))
-                grid_->AuswegNehmen();
             if (IstTab(taste)) {
                 if (taste->modifiers() & Qt::AltModifier)
                     return true;
@@ -438,6 +438,9 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
     const bool editierbar = options_ & goEditing;
+    // The way out after Escape: taken by a Tab, closed by any other key but
+    // a modifier.
+    const bool ausweg = IstUmschalter(e) ? false : AuswegNehmen();
     if (IstEnter(e)) {
         // Enter belongs to the window unless this grid can be edited.
         if (!editierbar) {
@@ -449,7 +452,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    const bool ausweg = IstUmschalter(e) ? ausweg_ : AuswegNehmen();
     if (e->key() == Qt::Key_Escape && (options_ & goTabs) &&
         !(e->modifiers() & ~Qt::KeypadModifier)) {
         AuswegOeffnen();

@@ -468,6 +468,10 @@ private slots:
         QCOMPARE(vonA({{Qt::Key_Escape, ohne}, {Qt::Key_Down, ohne}, {Qt::Key_Tab, ohne}}), a);
         QCOMPARE(a->currentRow(), 2);
         QCOMPARE(vonA({{Qt::Key_Tab, ohne}}), a);
+        // Enter between opens the editor and closes the way: Tab moves on
+        // to the next cell.
+        QCOMPARE(vonA({{Qt::Key_Escape, ohne}, {Qt::Key_Return, ohne}, {Qt::Key_Tab, ohne}}), a);
+        QCOMPARE(a->currentRow(), 1);
         // From the open editor.
         QCOMPARE(vonA({{Qt::Key_F2, ohne},
                        {Qt::Key_8, ohne},
