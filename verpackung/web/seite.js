@@ -331,10 +331,20 @@
       fenster.append(schicht);
   }
 
+  // What lies behind an open box is out of reach, also in the moment
+  // before the window goes inert.
+  function hinterDerBox(element) {
+    const box = schicht.querySelector(BOX);
+    return box !== null && !box.contains(element);
+  }
   schicht.addEventListener("focusin", (ereignis) => {
     const id = Number(ereignis.target.dataset.id);
     if (eigenerFokus || !modul || !id || id === qtFokus)
       return;
+    if (hinterDerBox(ereignis.target)) {
+      fokussieren(fokusZiel());
+      return;
+    }
     modul.vektorZugangFokus(id);
   });
   // Keys pressed on an element of the layer are the window's: the canvas,
@@ -383,7 +393,8 @@
     const art = element && element.dataset.art;
     if (modul && (art === "knopf" || art === "zelle")) {
       ereignis.preventDefault();
-      modul.vektorZugangDruecken(Number(element.dataset.id));
+      if (!hinterDerBox(element))
+        modul.vektorZugangDruecken(Number(element.dataset.id));
     }
   });
 
