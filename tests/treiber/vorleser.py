@@ -210,8 +210,8 @@ class Vorleser:
 
 
 def einmal(test, gesagt):
-    """Asserts that no utterance came twice in a row of what was said for
-    one event, and returns it."""
+    """Asserts that no utterance came twice in what was said for one
+    event, and returns it."""
     doppelt = sorted({s for s in gesagt if gesagt.count(s) > 1})
     test.assertFalse(doppelt, f"zweimal gesagt: {doppelt} in {gesagt}")
     return gesagt

@@ -528,15 +528,13 @@
         if (element.parentNode !== schicht)
           schicht.append(element);
       // A modal box leaves the window behind it out of reach. Its button
-      // takes the focus first, and the window goes inert a moment later:
+      // takes the focus (below), and the window goes inert a moment later:
       // a screen reader that finds the control it was on gone from the
       // page as the focus moves takes the move silently, and the box was
       // never said. (The window takes no key nor click meanwhile: the box
       // is modal in the program.) Without a box, the window is back at once.
       const modal = fensterKnoten.some((knoten) => knoten.modal);
       const box = oben.find((element, i) => fensterKnoten[i].modal);
-      if (box && !box.contains(document.activeElement))
-        fokussieren(box.querySelector("button") || box);
       const trennen = () => oben.forEach((element, i) => {
         element.inert = modal && !fensterKnoten[i].modal && element.isConnected;
       });
