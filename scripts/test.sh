@@ -239,6 +239,14 @@ if [ "${VEKTOR_FREIGABE:-1}" != 0 ]; then
 fi
 wait "$zweite_bahn" || status=1
 
+# The cases an engine failed once and passed the second time, with what
+# failed first.
+for datei in build/*/tests/web/e2e/wiederholt_*.txt; do
+    [ -f "$datei" ] || continue
+    echo "== run a second time ($(basename "$datei" .txt | cut -d_ -f2)):"
+    sed 's/^/   /' "$datei"
+done
+
 echo "== the phases ($(nproc) cores; Windows and the browser beside the others)"
 sed 's/^/  /' "$protokolle/phasen"
 # How much of the compiling ccache saved.

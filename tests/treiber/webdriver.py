@@ -29,7 +29,7 @@ import urllib.request
 import websocket
 
 from bild import png_lesen
-from grundlagen import gebiet_uebersetzen, prozesse_beenden, warten
+from grundlagen import Zeitueberschreitung, gebiet_uebersetzen, prozesse_beenden, warten
 
 FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
 WEBKIT_TREIBER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
@@ -94,7 +94,8 @@ _KONSOLE_SAMMELN = """
     const alt = console[art].bind(console);
     console[art] = (...a) => { window.__konsole.push(a.map(String).join(" ")); alt(...a); };
   }
-  addEventListener("error", (e) => window.__konsole.push("Ausnahme: " + e.message));
+  addEventListener("error", (e) => window.__konsole.push("Ausnahme: " + e.message +
+    (e.error && e.error.stack ? "\\n" + e.error.stack : "")));
   addEventListener("unhandledrejection", (e) => window.__konsole.push("Ausnahme (Promise): " + e.reason));
   document.addEventListener("securitypolicyviolation",
     (e) => window.__konsole.push("Content Security Policy: " + e.violatedDirective));
@@ -120,14 +121,28 @@ class _W3CBrowser:
 
     # -- the page
     def warte_auf_fenster(self, sekunden=90.0):
+        # Ready and its place read in one script: between two, a page being
+        # reloaded may answer neither.
         def bereit():
             try:
-                return self.ausfuehren("!!document.body && document.body.dataset.bereit === 'ja'")
+                return self.ausfuehren(
+                    "(() => { if (!document.body || document.body.dataset.bereit !== 'ja')"
+                    " return null; const r = document.getElementById('fenster')"
+                    ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
             except RuntimeError:
-                return False
-        warten(bereit, sekunden, f"das Fenster des Programms in der Seite ({self.name})")
-        r = self.ausfuehren("(() => { const r = document.getElementById('fenster')"
-                            ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+                return None
+        try:
+            r = warten(bereit, sekunden, f"das Fenster des Programms in der Seite ({self.name})")
+        except Zeitueberschreitung as z:
+            # What the page shows and said instead, so that a run that
+            # timed out tells why.
+            try:
+                stand = self.ausfuehren(
+                    "[document.readyState, (document.body && document.body.innerText || '')"
+                    ".slice(0, 400), ...(window.__konsole || []).slice(-8)]")
+            except RuntimeError as f:
+                stand = [str(f)]
+            raise Zeitueberschreitung(f"{z}; die Seite: {stand}") from None
         self.links, self.oben = r[0], r[1]
         return r
 

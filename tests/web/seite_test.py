@@ -27,6 +27,7 @@ import os
 import shutil
 import sys
 import tempfile
+import traceback
 import unittest
 import zipfile
 
@@ -90,9 +91,62 @@ class Leser:
                                  ".beschreibung').textContent")
 
 
+# WebKitGTK's engine fails a case now and then where the other two never
+# do, none of them twice in a row: its WebAssembly stops with "Out of bounds
+# memory access" inside a timer's or a frame's callback, a page does not
+# start within 90 s, or its WebDriver answers a script with "Could not
+# parse script result" or an empty value (about one suite run in ten, with
+# other suites beside it). There a failed case runs a second time, and
+# what failed first is written down (and listed by the test command): a
+# fault of the program fails twice.
+WIEDERHOLT = os.path.join(AUSGABE, f"wiederholt_{ENGINE}.txt")
+
+
+class _Vorbehalt:
+    """What one run of a case reports, held back: handed on, or dropped
+    for a second run."""
+
+    def __init__(self, ziel):
+        self._ziel, self._aufrufe, self.fehler = ziel, [], []
+
+    def __getattr__(self, name):
+        wert = getattr(self._ziel, name)
+        if not name.startswith(("start", "stop", "add")) or not callable(wert):
+            return wert
+
+        def merken(*a, **k):
+            self._aufrufe.append((name, a, k))
+            if name in ("addFailure", "addError") or (name == "addSubTest" and a[2]):
+                self.fehler.append((a[1] if name == "addSubTest" else a[0], a[-1]))
+        return merken
+
+    def abgeben(self):
+        for name, a, k in self._aufrufe:
+            getattr(self._ziel, name)(*a, **k)
+
+
 class Seite(unittest.TestCase):
+    def run(self, result=None):
+        if ENGINE != "webkit" or result is None:
+            return super().run(result)
+        vorbehalt = _Vorbehalt(result)
+        super().run(vorbehalt)
+        if not vorbehalt.fehler:
+            vorbehalt.abgeben()
+            return result
+        fall, (art, wert, spur) = vorbehalt.fehler[0]
+        bericht = "".join(traceback.format_exception(art, wert, spur))
+        os.makedirs(AUSGABE, exist_ok=True)
+        with open(WIEDERHOLT, "a") as f:
+            f.write(f"{fall.id()}: {bericht.strip().splitlines()[-1][:600]}\n")
+        print(f"\n{ENGINE}: {fall.id()} failed, run a second time; the first run:\n{bericht}",
+              file=sys.stderr)
+        return super().run(result)
+
     @classmethod
     def setUpClass(cls):
+        if os.path.exists(WIEDERHOLT):
+            os.remove(WIEDERHOLT)
         cls.ordner = tempfile.mkdtemp(prefix="vektor-seite-")
         with zipfile.ZipFile(ZIP) as z:
             namen = z.namelist()
