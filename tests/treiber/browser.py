@@ -7,6 +7,7 @@ is served from a folder by a small web server on 127.0.0.1, which records
 every request and can be stopped and started again (offline)."""
 
 import base64
+import gzip
 import http.server
 import json
 import os
@@ -27,13 +28,17 @@ CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
 
 class Webserver:
     """Serves `ordner` on 127.0.0.1 at a port of its own, .wasm as
-    application/wasm; `anfragen` lists every path asked for."""
+    application/wasm; `anfragen` lists every path asked for. With `komprimiert`,
+    every file goes compressed to a browser that accepts it, as a static
+    host sends it."""
 
-    def __init__(self, ordner):
+    def __init__(self, ordner, komprimiert=False):
         self.ordner, self.anfragen, self.port, self._server = ordner, [], 0, None
+        self.komprimiert = komprimiert
 
     def starten(self):
-        ordner, anfragen = self.ordner, self.anfragen
+        ordner, anfragen, komprimieren = self.ordner, self.anfragen, self.komprimiert
+        gepackt = {}
 
         class Bearbeiter(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -48,7 +53,26 @@ class Webserver:
 
             def do_GET(self):
                 anfragen.append(self.path)
-                super().do_GET()
+                pfad = self.translate_path(self.path)
+                if os.path.isdir(pfad):
+                    pfad = os.path.join(pfad, "index.html")
+                if (not komprimieren or "gzip" not in self.headers.get("Accept-Encoding", "")
+                        or not os.path.isfile(pfad)):
+                    super().do_GET()
+                    return
+                if pfad not in gepackt:
+                    with open(pfad, "rb") as f:
+                        gepackt[pfad] = gzip.compress(f.read(), 9, mtime=0)
+                daten = gepackt[pfad]
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(pfad))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(daten)))
+                self.end_headers()
+                try:
+                    self.wfile.write(daten)
+                except ConnectionError:
+                    pass  # the browser went away (the page was left)
 
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Bearbeiter)
         self.port = self._server.server_address[1]
@@ -96,8 +120,11 @@ class Chromium:
     its console said."""
 
     def __init__(self, sprache="de-DE", breite=1280, hoehe=900, mobil=False, barrierefrei=False,
-                 anzeige=None):
+                 anzeige=None, profil=None):
         self.sprache, self.breite, self.hoehe, self.mobil = sprache, breite, hoehe, mobil
+        # A profile of the caller's, kept after the browser: a second start
+        # with it is a repeat visit (its caches, its service workers).
+        self.eigenes_profil = profil
         self.barrierefrei = barrierefrei
         # On a display of its own (an XSitzung), a window as a pupil's: what
         # a screen reader on that display's session reads.
@@ -105,7 +132,7 @@ class Chromium:
         self.konsole, self.anfragen, self._nummer = [], [], 0
 
     def __enter__(self):
-        self._profil = tempfile.mkdtemp(prefix="vektor-chromium-")
+        self._profil = self.eigenes_profil or tempfile.mkdtemp(prefix="vektor-chromium-")
         argumente = [
             CHROMIUM, "--headless=new", "--remote-debugging-port=0",
             f"--user-data-dir={self._profil}", f"--accept-lang={self.sprache}",
@@ -126,10 +153,12 @@ class Chromium:
         # The sandbox cannot start as root.
         if os.geteuid() == 0:
             argumente.insert(1, "--no-sandbox")
+        datei = os.path.join(self._profil, "DevToolsActivePort")
+        if os.path.exists(datei):
+            os.remove(datei)  # the port of the profile's last browser
         self.prozess = subprocess.Popen(argumente, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL,
                                         env=self.anzeige.umgebung if self.anzeige else None)
-        datei = os.path.join(self._profil, "DevToolsActivePort")
 
         def anschluss():
             if not os.path.exists(datei):
@@ -161,7 +190,8 @@ class Chromium:
                 self.prozess.wait(10)
             except subprocess.TimeoutExpired:
                 self.prozess.kill()
-            shutil.rmtree(self._profil, ignore_errors=True)
+            if not self.eigenes_profil:
+                shutil.rmtree(self._profil, ignore_errors=True)
 
     # -- the protocol
     def _senden(self, methode, sitzung, parameter):
