@@ -75,10 +75,18 @@ bauen_mpfr() {
 # optimised for size: the page's transfer counts. OpenGL stays: the wasm
 # platform's backing store draws through WebGL.
 . scripts/qt_merkmale.sh
+# And for the page alone, whose every byte a phone downloads: Qt's copy of
+# the MIME database (the program looks up no file's type; 250 kB with
+# gzip), and the XML parser and writer that read it. (Qt 6 cannot do
+# without PCRE2.)
+seiten_merkmale_aus() {
+    printf -- '-DFEATURE_%s=OFF\n' mimetype_database xmlstream xmlstreamreader xmlstreamwriter
+}
 qt_optionen="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
  -DFEATURE_thread=OFF -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
- $(qt_merkmale_aus | tr '\n' ' ')"
+ $(qt_merkmale_aus | tr '\n' ' ')
+ $(seiten_merkmale_aus | tr '\n' ' ')"
 # Mends of Qt's wasm platform, each patch with its reason at its head.
 qt_flicken=(scripts/flicken/qtbase-wasm-*.patch)
 bauen_qt() {

@@ -509,7 +509,11 @@
       document.body.dataset.bereit = "ja";
       // Qt draws the window in the next frame; the one after it has it on
       // the screen. The benchmark reads this mark.
-      requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("fenster-gezeichnet")));
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (performance.getEntriesByName("fenster-gezeichnet").length === 0)
+          performance.mark("fenster-gezeichnet");
+        arbeiterAnmelden();
+      }));
     },
     // The window's controls as the accessibility interfaces describe them,
     // window by window (the box among them while it is open), and the id of
@@ -614,6 +618,18 @@
       document.getElementById("neustart").focus();
     },
   };
+
+  // The service worker keeps every file of the site for the next visit,
+  // offline too. It fetches them all when it is installed: registered once
+  // the window is drawn, not beside the program's own download, which on
+  // a slow line it would halve.
+  let arbeiterAngemeldet = false;
+  function arbeiterAnmelden() {
+    if (arbeiterAngemeldet || !("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    arbeiterAngemeldet = true;
+    navigator.serviceWorker.register("sw.js").catch((grund) => console.warn(grund));
+  }
 
   function zeigeFortschritt(geladen) {
     const prozent = wasmBytes ? Math.min(100, Math.floor((100 * geladen) / wasmBytes)) : 0;
@@ -721,7 +737,5 @@
     }
   }
 
-  if ("serviceWorker" in navigator && window.isSecureContext)
-    navigator.serviceWorker.register("sw.js").catch((grund) => console.warn(grund));
   starten();
 })();
