@@ -11,7 +11,8 @@ beside the time its bytes alone take on that line.
 
     telefon.py NAME=ORDNER [NAME=ORDNER ...] [--laeufe N]
 
-The first site is the one the others are compared with."""
+The repeat visits are compared with the last site's (today's page, built
+beside; with two sites, the bare window's)."""
 
 import argparse
 import gzip
@@ -51,6 +52,13 @@ def besuch(server, profil, wiederholt):
         gezeichnet = b.ausfuehren(marke + "[0].startTime")
         uebersetzt = b.ausfuehren(
             "performance.getEntriesByName('programm-uebersetzt')[0].startTime")
+        # How far the page's content moved while it loaded (the cumulative
+        # layout shift; 0 where nothing moved).
+        verschiebung = b.ausfuehren(
+            "new Promise((fertig) => { setTimeout(() => fertig(0), 1000);"
+            " new PerformanceObserver((liste) => fertig(liste.getEntries()"
+            ".filter((e) => !e.hadRecentInput).reduce((s, e) => s + e.value, 0)))"
+            ".observe({type: 'layout-shift', buffered: true}); })")
         if not wiederholt:
             # The next visit finds what this one left: the service worker
             # with every file, and the compiled code the browser keeps
@@ -59,7 +67,7 @@ def besuch(server, profil, wiederholt):
                 "navigator.serviceWorker.ready.then((r) => !!r.active &&"
                 " r.active.state === 'activated')"), 240, "den aktiven Service Worker")
             time.sleep(5)
-        return gezeichnet, uebersetzt
+        return gezeichnet, uebersetzt, verschiebung
 
 
 def main():
@@ -82,23 +90,25 @@ def main():
     for s in server.values():
         s.anhalten()
 
-    erste = next(iter(seiten))
-    wieder_erste = statistics.median(g for g, _ in zeiten[erste]["wieder"])
+    bezug = list(seiten)[-1]
+    wieder_bezug = statistics.median(g for g, _, _ in zeiten[bezug]["wieder"])
     print(f"Telefon: CPU {CPU_LANGSAMER}-mal langsamer, {RUNDLAUF_MS} ms Rundlauf, "
           f"{HERUNTER * 8 / 1e6:.1f} Mbit/s herunter, {HINAUF * 8 / 1e3:.0f} kbit/s hinauf; "
           f"Median aus {a.laeufe} Läufen")
     for name, ordner in seiten.items():
         groesse = gzip_bytes(ordner)
         nur_bytes = 1000 * groesse / HERUNTER
-        erster = statistics.median(g for g, _ in zeiten[name]["erster"])
-        erster_uebersetzt = statistics.median(u for _, u in zeiten[name]["erster"])
-        wieder = statistics.median(g for g, _ in zeiten[name]["wieder"])
-        wieder_uebersetzt = statistics.median(u for _, u in zeiten[name]["wieder"])
+        erster = statistics.median(g for g, _, _ in zeiten[name]["erster"])
+        erster_uebersetzt = statistics.median(u for _, u, _ in zeiten[name]["erster"])
+        verschoben = max(v for _, _, v in zeiten[name]["erster"])
+        wieder = statistics.median(g for g, _, _ in zeiten[name]["wieder"])
+        wieder_uebersetzt = statistics.median(u for _, u, _ in zeiten[name]["wieder"])
         print(f"{name}: {groesse / 1e6:.2f} MB mit gzip, auf der Leitung {nur_bytes / 1000:.1f} s; "
               f"erster Besuch {erster / 1000:.2f} s = {erster / nur_bytes:.2f} × die Zeit der Bytes "
               f"(übersetzt nach {erster_uebersetzt / 1000:.2f} s); "
-              f"wiederholter Besuch {wieder / 1000:.2f} s = {wieder / wieder_erste:.2f} × {erste} "
-              f"(übersetzt nach {wieder_uebersetzt / 1000:.2f} s)")
+              f"wiederholter Besuch {wieder / 1000:.2f} s = {wieder / wieder_bezug:.2f} × {bezug} "
+              f"(übersetzt nach {wieder_uebersetzt / 1000:.2f} s); "
+              f"Verschiebung beim Laden höchstens {verschoben:.3f}")
 
 
 if __name__ == "__main__":

@@ -326,8 +326,11 @@
     });
   }
 
+  // The layer enters the page with the window: laid out in the window
+  // while that is still hidden, its elements would move into their places
+  // as it appears (a shift of the page's content to the browser).
   function schichtEinsetzen() {
-    if (schicht.parentNode !== fenster)
+    if (schicht.parentNode !== fenster && !fenster.classList.contains("wartend"))
       fenster.append(schicht);
   }
 
@@ -494,6 +497,7 @@
       fenster.style.width = breite + "px";
       fenster.style.height = hoehe + "px";
       fenster.classList.remove("wartend");
+      schichtEinsetzen();
       aufGanzePixel();
       laden.hidden = true;
       const viewport = document.querySelector('meta[name="viewport"]');
@@ -634,7 +638,10 @@
   function zeigeFortschritt(geladen) {
     const prozent = wasmBytes ? Math.min(100, Math.floor((100 * geladen) / wasmBytes)) : 0;
     fortschritt.value = prozent;
-    ladetext.textContent = "Vektorberechnungen wird geladen … " + prozent + " %";
+    // The number as wide at 5 as at 100 (figure spaces): the centred line
+    // does not move while it counts.
+    ladetext.textContent =
+      "Vektorberechnungen wird geladen … " + String(prozent).padStart(3, "\u2007") + " %";
   }
 
   // Counts the bytes of a response's body as they arrive, for the bar;
