@@ -535,7 +535,10 @@ void TStringGrid::focusInEvent(QFocusEvent* ereignis) {
     // the cell, not the cell in place of the grid; a move to another cell
     // in that moment is told by Qt, and this news is dropped.
     if (QAccessible::isActive()) {
-        constexpr int NachDemGitter = 400; // ms; Orca takes about 120 to say it
+        // ms: Orca takes about 120 to put the grid into words, and over 400
+        // on a slow or busy machine; news of the cell before that cuts the
+        // grid's words short (its description, how to leave it, was lost).
+        constexpr int NachDemGitter = 800;
         QTimer::singleShot(NachDemGitter, this,
                            [this, zelle = QPersistentModelIndex(currentIndex())] {
                                if (zelle == currentIndex())
