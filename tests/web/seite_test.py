@@ -95,7 +95,7 @@ class Leser:
 # do, none of them twice in a row: its WebAssembly stops with "Out of bounds
 # memory access" inside a timer's or a frame's callback, a page does not
 # start within 90 s, or its WebDriver answers a script with "Could not
-# parse script result" or an empty value (about one suite run in ten, with
+# parse script result" or an empty value (about one suite run in twenty, with
 # other suites beside it). There a failed case runs a second time, and
 # what failed first is written down (and listed by the test command): a
 # fault of the program fails twice.
