@@ -4,10 +4,5 @@
 # for the browser in the same way (preset web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/pakete.sh
-VEKTOR_WEB_PREFIXE=$(scripts/web_abhaengigkeiten.sh | tail -n 1)
-export VEKTOR_WEB_PREFIXE
-cmake --preset web >/dev/null
-cmake --build --preset web
-export PYTHONPATH="$PWD/tests/treiber"
+. bench/seite_bauen.sh
 /usr/bin/python3 bench/seite.py build/web/web/vektorberechnungen build/web/bench/leerseite "${1:-5}"

@@ -15,8 +15,6 @@ The repeat visits are compared with the last site's (today's page, built
 beside; with two sites, the bare window's)."""
 
 import argparse
-import gzip
-import os
 import shutil
 import statistics
 import tempfile
@@ -24,19 +22,12 @@ import time
 
 from browser import Chromium, Webserver
 from grundlagen import warten
+from seite import groessen
 
 RUNDLAUF_MS = 150
 HERUNTER = 1.6e6 / 8  # bytes per second
 HINAUF = 675e3 / 8
 CPU_LANGSAMER = 4
-
-
-def gzip_bytes(ordner):
-    summe = 0
-    for name in sorted(os.listdir(ordner)):
-        with open(os.path.join(ordner, name), "rb") as f:
-            summe += len(gzip.compress(f.read(), 9, mtime=0))
-    return summe
 
 
 def besuch(server, profil, wiederholt):
@@ -96,7 +87,7 @@ def main():
           f"{HERUNTER * 8 / 1e6:.1f} Mbit/s herunter, {HINAUF * 8 / 1e3:.0f} kbit/s hinauf; "
           f"Median aus {a.laeufe} Läufen")
     for name, ordner in seiten.items():
-        groesse = gzip_bytes(ordner)
+        _, groesse, _ = groessen(ordner)
         nur_bytes = 1000 * groesse / HERUNTER
         erster = statistics.median(g for g, _, _ in zeiten[name]["erster"])
         erster_uebersetzt = statistics.median(u for _, u, _ in zeiten[name]["erster"])

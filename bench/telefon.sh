@@ -6,12 +6,7 @@
 # may follow the number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/pakete.sh
-VEKTOR_WEB_PREFIXE=$(scripts/web_abhaengigkeiten.sh | tail -n 1)
-export VEKTOR_WEB_PREFIXE
-cmake --preset web >/dev/null
-cmake --build --preset web
-export PYTHONPATH="$PWD/tests/treiber"
+. bench/seite_bauen.sh
 weitere=()
 [ $# -ge 2 ] && weitere=("Vergleich=$2")
 /usr/bin/python3 bench/telefon.py Programm=build/web/web/vektorberechnungen \
