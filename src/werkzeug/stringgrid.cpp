@@ -536,29 +536,51 @@ void TStringGrid::focusInEvent(QFocusEvent* ereignis) {
     // in that moment is told by Qt, and this news is dropped.
     if (QAccessible::isActive()) {
         // ms: Orca takes about 120 to put the grid into words, and over 400
-        // on a slow or busy machine; news of the cell before that cuts the
-        // grid's words short (its description, how to leave it, was lost).
+        // on a slow or busy machine. It skips news of a focus when news of
+        // another focus has come in behind it, so the cell's must wait.
         constexpr int NachDemGitter = 800;
         QTimer::singleShot(NachDemGitter, this,
                            [this, zelle = QPersistentModelIndex(currentIndex())] {
-                               if (zelle == currentIndex())
-                                   ZelleAnsagen();
+                               if (zelle != currentIndex() || !ZelleHatDenFokus())
+                                   return;
+#ifdef Q_OS_LINUX
+                               // Orca ignores a focus it hears of before it
+                               // sees the window active: on a busy machine
+                               // the activation reaches it late, and it said
+                               // the cell without the grid. So the grid's
+                               // news comes once more, first; a reader that
+                               // took it sees no change of focus in it.
+                               FokusMelden(nullptr);
+                               constexpr int NachDerWiederholung = 400;
+                               QTimer::singleShot(NachDerWiederholung, this, [this, zelle] {
+                                   if (zelle == currentIndex())
+                                       ZelleAnsagen();
+                               });
+#else
+                               ZelleAnsagen();
+#endif
                            });
     }
+}
+
+bool TStringGrid::ZelleHatDenFokus() const {
+    return hasFocus() && !EditorOffen() && currentIndex().isValid();
+}
+
+void TStringGrid::FokusMelden(QAccessibleInterface* zelle) {
+    QAccessibleEvent fokus(this, QAccessible::Focus);
+    if (zelle)
+        fokus.setChild(QAccessible::queryAccessibleInterface(this)->indexOfChild(zelle));
+    QAccessible::updateAccessibility(&fokus);
 }
 
 void TStringGrid::ZelleAnsagen() {
     QAccessibleInterface* gitter = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface* tabelle = gitter ? gitter->tableInterface() : nullptr;
-    QAccessibleInterface* zelle =
-        tabelle && hasFocus() && !EditorOffen() && currentIndex().isValid()
-            ? tabelle->cellAt(currentRow(), currentColumn())
-            : nullptr;
-    if (!zelle)
-        return;
-    QAccessibleEvent fokus(this, QAccessible::Focus);
-    fokus.setChild(gitter->indexOfChild(zelle));
-    QAccessible::updateAccessibility(&fokus);
+    if (QAccessibleInterface* zelle = tabelle && ZelleHatDenFokus()
+                                          ? tabelle->cellAt(currentRow(), currentColumn())
+                                          : nullptr)
+        FokusMelden(zelle);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* ereignis) {

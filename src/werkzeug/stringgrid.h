@@ -14,6 +14,8 @@
 
 #include <utility>
 
+class QAccessibleInterface;
+
 enum TGridOption {
     goFixedVertLine = 0x01, // lines between the fixed cells, vertical
     goFixedHorzLine = 0x02, // and horizontal
@@ -90,6 +92,9 @@ protected:
 private:
     // Tells an accessibility client which cell has the focus.
     void ZelleAnsagen();
+    bool ZelleHatDenFokus() const;
+    // Tells an accessibility client that the grid has the focus, or `zelle` in it.
+    void FokusMelden(QAccessibleInterface* zelle);
     bool HinweisZeigen(QEvent* ereignis);
     QTableWidgetItem* Zelle(int spalte, int zeile) const;
     void EditierbarSetzen(QTableWidgetItem* zelle) const;

@@ -19,10 +19,14 @@ FEHLT = vorleser_da()
 
 @unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
 class Vorlesen(unittest.TestCase):
+    # a role whose first news of the focus Orca misses (see Vorleser)
+    ueberhoert = None
+
     def setUp(self):
         self.sitzung = XSitzung(barrierefrei=True).__enter__()
         self.addCleanup(self.sitzung.__exit__, None, None, None)
-        self.orca = Vorleser(self.sitzung.umgebung, self.sitzung.prozesse, self.sitzung.tmp)
+        self.orca = Vorleser(self.sitzung.umgebung, self.sitzung.prozesse, self.sitzung.tmp,
+                             ueberhoert=self.ueberhoert)
         self.programm = self.sitzung.starten(PROGRAMM, LANG="de_DE.UTF-8", LC_ALL="",
                                              LC_NUMERIC="")
         self.sitzung.warte_auf_fenster("Vektorberechnungen")
@@ -84,6 +88,18 @@ class Vorlesen(unittest.TestCase):
         warten(lambda: self.zelle("a + b", 1) == "13", 20, "das Ergebnis a + b")
         self.assertEqual([self.zelle("a + b", z) for z in range(3)], ["2", "13", "7"])
         einmal(self, self.orca.warte())
+
+
+class VorlesenAufEinemLangsamenRechner(Vorlesen):
+    """Orca has missed the grid's news of the focus at the start, as on a
+    busy machine: the grid is said all the same, before its cell."""
+    ueberhoert = "table"
+    test_rechnen_mit_den_ohren = None
+
+    def test_start(self):
+        self.assertEqual(einmal(self, self.orca.warte("3.")), [
+            "Vektorberechnungen Rahmen.", "Eingaben Panel.", "Vektor a.",
+            "Tabelle mit 3 Zeilen 1 Spalte.", "Strg+Tab verlässt die Tabelle.", "3."])
 
 
 if __name__ == "__main__":

@@ -57,9 +57,12 @@ def _barrierefreiheit_melden(umgebung):
                        stdout=subprocess.DEVNULL)
 
 
-def _einstellungen(ordner):
+def _einstellungen(ordner, ueberhoert):
     """Orca's settings for a test: its defaults, without key echo and
-    without its hints for beginners."""
+    without its hints for beginners. With `ueberhoert` (a role's name as
+    AT-SPI spells it, "table"), Orca misses the first news of an object of
+    that role taking the focus, as it does on a busy machine when the news
+    comes before it sees the window active."""
     skript = ("import json, sys\n"
               "from orca import settings\n"
               "a = {k: getattr(settings, k) for k in settings.userCustomizableSettings}\n"
@@ -73,6 +76,16 @@ def _einstellungen(ordner):
         f.write("import orca.debug\n"
                 "if orca.debug.debugFile:\n"
                 "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        if ueberhoert:
+            f.write("import orca.scripts.default as vorgabe\n"
+                    "_gehoert = vorgabe.Script.onFocusedChanged\n"
+                    "_ueberhoert = []\n"
+                    "def _nicht_das_erste_mal(self, event):\n"
+                    f"    if event.detail1 and not _ueberhoert and event.source.getRoleName() == {ueberhoert!r}:\n"
+                    "        _ueberhoert.append(event)\n"
+                    "        return\n"
+                    "    _gehoert(self, event)\n"
+                    "vorgabe.Script.onFocusedChanged = _nicht_das_erste_mal\n")
     with open(os.path.join(ordner, "user-settings.conf"), "w") as f:
         json.dump({"general": allgemein, "profiles": {"default": {
             "profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
@@ -121,9 +134,9 @@ class Vorleser:
     """Orca started on the accessibility bus of `umgebung` (a session made
     by barrierefreiheit_starten), its processes added to `prozesse`. Start
     it before the program or browser it is to read, as a pupil's desktop
-    does."""
+    does. `ueberhoert`: see _einstellungen."""
 
-    def __init__(self, umgebung, prozesse, ordner):
+    def __init__(self, umgebung, prozesse, ordner, ueberhoert=None):
         prozesse.append(_Sperre())
         if _andere_orcas():
             raise unittest.SkipTest("Orca läuft schon für diesen Benutzer (der eigene "
@@ -152,7 +165,7 @@ class Vorleser:
         warten(lambda: os.path.exists(steckdose), 15, "speech-dispatcher")
         einstellungen = os.path.join(self.ordner, "einstellungen")
         os.makedirs(einstellungen)
-        _einstellungen(einstellungen)
+        _einstellungen(einstellungen, ueberhoert)
         self.orca = subprocess.Popen(
             ["orca", "--user-prefs", einstellungen, "--debug-file", self.protokoll],
             env=self.umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
