@@ -9,6 +9,7 @@
 #include "rechenwegfenster.h"
 #include "seite.h"
 #include "werkzeug/langerdruck.h"
+#include "werkzeug/zugang.h"
 #include "zahltext.h"
 
 #include <QAction>
@@ -19,6 +20,30 @@
 namespace {
 
 const QString Schriftart = QStringLiteral("MS Sans Serif");
+
+// The texts of a group's result edits, kept to tell later which of them
+// changed: each changed one by its name and new text, in the group's
+// order, as "| a | 7,07106781186548; a * b -17".
+class TErgebnisse {
+public:
+    explicit TErgebnisse(const QWidget* gruppe)
+        : edits_(gruppe->findChildren<TEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const TEdit* e : edits_)
+            texte_.append(e->Text());
+    }
+
+    QString Geaendert() const {
+        QStringList geaendert;
+        for (qsizetype i = 0; i < edits_.size(); ++i)
+            if (edits_[i]->Text() != texte_[i])
+                geaendert.append(edits_[i]->accessibleName() + u' ' + edits_[i]->Text());
+        return geaendert.join(QStringLiteral("; "));
+    }
+
+private:
+    const QList<TEdit*> edits_;
+    QStringList texte_;
+};
 
 // The grid lines every vector grid shows; an input grid adds editing.
 constexpr TGridOptions Linien = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
@@ -364,6 +389,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 // calculation there, and what was written before it stays.
 void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
     TRechnung& z = Rechnung;
+    const TErgebnisse vorher(GroupBox_Ausgaben);
     // The worked solution follows every calculation, one that ends while
     // its inputs are read too; it is made before the results are written
     // and stops where they stop.
@@ -399,4 +425,7 @@ void TForm1::BitBtn_BerechneClick(QObject* /*Sender*/) {
     Edit_A_Parallelogramm->SetText(Text(ParallelogrammFlaeche(z.a, z.b)));
     // The triple product is signed; the volume is its magnitude.
     Edit_V_Spat->SetText(Text(std::fabs(SpatProd(z.a, z.b, z.c))));
+    // A screen reader says what the calculation changed, the focus staying
+    // where it is.
+    Ansagen(this, vorher.Geaendert());
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -289,7 +290,67 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
     return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
+// News for a screen reader that moves no focus: a notification that is
+// not drawn and not among the window's children, named by its text. Each
+// window has one, made at its first news and gone with the window.
+class TAnsage : public QAccessibleInterface {
+public:
+    explicit TAnsage(QWidget* fenster) : fenster_(fenster) {}
+
+    bool isValid() const override { return fenster_; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return fenster_ ? QAccessible::queryAccessibleInterface(fenster_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text art, const QString& text) override {
+        if (art == QAccessible::Name)
+            text_ = text;
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> fenster_;
+    QString text_;
+};
+
+// Holds a window's news for as long as the window lives.
+class TAnsageHalter : public QObject {
+public:
+    explicit TAnsageHalter(QWidget* fenster)
+        : QObject(fenster), id_(QAccessible::registerAccessibleInterface(new TAnsage(fenster))) {}
+    ~TAnsageHalter() override { QAccessible::deleteAccessibleInterface(id_); }
+
+    QAccessibleInterface* Ansage() const { return QAccessible::accessibleInterface(id_); }
+
+private:
+    const QAccessible::Id id_;
+};
+
 } // namespace
+
+void Ansagen(QWidget* fenster, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty())
+        return;
+    TAnsageHalter* halter = nullptr;
+    for (QObject* kind : fenster->children())
+        if ((halter = dynamic_cast<TAnsageHalter*>(kind)))
+            break;
+    if (!halter)
+        halter = new TAnsageHalter(fenster);
+    QAccessibleInterface* ansage = halter->Ansage();
+    ansage->setText(QAccessible::Name, text);
+    QAccessibleEvent gezeigt(ansage, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&gezeigt);
+}
 
 void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere) {
     // Factories installed later are asked first, before Qt's own.

@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+class QWidget;
+
 // Installs what an accessibility client sees of the application's controls,
 // every interface in this one place: for every single-line edit one that
 // reads as Qt's own (role, name, text, caret, selection), but of which a
@@ -17,3 +19,10 @@
 // caption; for a window of its own a frame; and the program's own `weitere`, asked before these.
 // Call once, after the application object exists and before the first control is announced.
 void ZugangEinrichten(std::initializer_list<QAccessible::InterfaceFactory> weitere = {});
+
+// Tells a screen reader `text` without moving the focus, as a desktop's
+// notifications are told (Orca: "Benachrichtigung" and the text). Nothing
+// is drawn. Where no screen reader listens, or Qt's bridge to it knows no
+// such news (Windows, the page, which has a live region of its own), it
+// does nothing.
+void Ansagen(QWidget* fenster, const QString& text);

@@ -8,7 +8,6 @@ import os
 import sys
 import unittest
 
-from grundlagen import warten
 from vorleser import Vorleser, einmal, vorleser_da
 from x11 import XSitzung
 from zugang import knoten
@@ -84,10 +83,21 @@ class Vorlesen(unittest.TestCase):
         self.assertEqual(self.taste("ctrl+Tab", erwartet=["Berechne"]),
                          ["Berechne ! Druckknopf."])
         self.sitzung.xdotool("key", "KP_Divide")
+        # What the calculation changed is said once, as a notification, the
+        # focus staying on the button. (Before it Orca may say that it could
+        # not find the position it clicked: its check of the pointer fails on
+        # a display without a real mouse.)
+        gesagt = einmal(self, self.orca.warte("Benachrichtigung"))
+        self.assertEqual(gesagt[-1], "Benachrichtigung | a | 9,1104335791443; "
+                         "Winkel(a;b) 32,8627765129094°; a * b 49; | b | 6,40312423743285; "
+                         "Höhe ha 3,47451998938364; A-Parallelogramm 31,6543835826888; "
+                         "V-Spat (a,b,c) 53.")
+        self.assertFalse([s for s in gesagt[:-1] if "Benachrichtigung" in s], gesagt)
         # a + b with the 7 typed into a: (3, 7, 5) + (-1, 6, 2)
-        warten(lambda: self.zelle("a + b", 1) == "13", 20, "das Ergebnis a + b")
         self.assertEqual([self.zelle("a + b", z) for z in range(3)], ["2", "13", "7"])
-        einmal(self, self.orca.warte())
+        # Pressed again, nothing has changed, and nothing is said.
+        self.sitzung.xdotool("key", "KP_Divide")
+        self.assertFalse([s for s in self.orca.warte(ruhe=2.5) if "Benachrichtigung" in s])
 
 
 class VorlesenAufEinemLangsamenRechner(Vorlesen):
