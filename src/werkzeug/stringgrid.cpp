@@ -2,6 +2,7 @@
 #include "stringgrid.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
@@ -113,7 +115,7 @@ public:
 
     void paint(QPainter* maler, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const bool aktuell = index == grid_->currentIndex();
+        const bool aktuell = index == grid_->AktuelleZelle();
         const bool markiert = (option.state & QStyle::State_Selected) && !aktuell;
         const QPalette& p = grid_->palette();
         maler->fillRect(option.rect, p.color(markiert ? QPalette::Highlight : QPalette::Base));
@@ -280,6 +282,42 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     SetRowCount(5);
     ZeilenmassAnwenden();
     OptionenAnwenden();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* jetzt) { FokusGewechselt(jetzt); });
+}
+
+QModelIndex TStringGrid::AktuelleZelle() const {
+    return currentIndex().isValid() ? currentIndex() : QModelIndex(beiseite_);
+}
+
+// The focus in the grid or its editor keeps the current cell, and so does a
+// menu opened over it; anywhere else puts it aside.
+void TStringGrid::FokusGewechselt(QWidget* jetzt) {
+    if (jetzt && jetzt->window()->windowType() == Qt::Popup)
+        return;
+    if (jetzt && (jetzt == this || isAncestorOf(jetzt)))
+        ZelleZurueck();
+    else
+        ZelleBeiseite();
+}
+
+// Both without the view hearing of it: nothing is drawn otherwise (the cell
+// put aside is still drawn as the current one), no editor is closed, and a
+// screen reader hears of the cell only as the grid tells it.
+void TStringGrid::ZelleBeiseite() {
+    if (!currentIndex().isValid())
+        return;
+    beiseite_ = currentIndex();
+    const QSignalBlocker still(selectionModel());
+    selectionModel()->QItemSelectionModel::setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
+void TStringGrid::ZelleZurueck() {
+    const QModelIndex zelle = std::exchange(beiseite_, {});
+    if (!zelle.isValid() || currentIndex().isValid())
+        return;
+    const QSignalBlocker still(selectionModel());
+    selectionModel()->QItemSelectionModel::setCurrentIndex(zelle, QItemSelectionModel::NoUpdate);
 }
 
 QTableWidgetItem* TStringGrid::Zelle(int spalte, int zeile) const {
@@ -526,6 +564,8 @@ bool TStringGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* ereignis) {
+    // Before Qt's handling, which makes the first cell current where none is.
+    ZelleZurueck();
     QTableWidget::focusInEvent(ereignis);
     viewport()->update();
     // A screen reader hears of the grid taking the focus (its name, size

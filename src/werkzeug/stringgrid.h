@@ -76,6 +76,10 @@ public:
     bool AuswegNehmen() { return std::exchange(ausweg_, false); }
     // Whether the current cell's editor is open.
     bool EditorOffen() const { return state() == QAbstractItemView::EditingState; }
+    // The current cell, also while the focus is elsewhere: Qt's current
+    // index is then put aside (a screen reader takes the current cell of
+    // every grid for one with the focus), and it is back with the focus.
+    QModelIndex AktuelleZelle() const;
 
     QColor LinienFarbe() const;
 
@@ -99,9 +103,13 @@ private:
     QTableWidgetItem* Zelle(int spalte, int zeile) const;
     void EditierbarSetzen(QTableWidgetItem* zelle) const;
     void ZeilenmassAnwenden();
+    void FokusGewechselt(QWidget* jetzt);
+    void ZelleBeiseite();
+    void ZelleZurueck();
     void OptionenAnwenden();
 
     bool ausweg_ = false;
+    QPersistentModelIndex beiseite_;
     int fixedRows_ = 1;
     int zeilenHoehe_ = 24;
     int spaltenBreite_ = 64;

@@ -280,7 +280,7 @@ private slots:
             for (const TStringGrid* g : fenster.findChildren<TStringGrid*>()) {
                 for (int zeile = 0; zeile < g->RowCount(); ++zeile)
                     teile << g->Cells(0, zeile);
-                teile << QString::number(g->currentRow());
+                teile << QString::number(g->AktuelleZelle().row());
                 for (const QModelIndex& gewaehlt : g->selectionModel()->selectedIndexes())
                     teile << QStringLiteral("gewählt %1").arg(gewaehlt.row());
             }

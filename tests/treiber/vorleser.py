@@ -174,6 +174,12 @@ class Vorleser:
             warten(lambda: self.orca.poll() is not None or
                    any(s in _EIGENE for s in self._alles()), 60, "Orcas Start")
             if self.orca.poll() is not None:
+                # Orca ends at once where another Orca of this user runs,
+                # one started since the check above (a run in a root of its
+                # own on this machine does not share this one's lock)
+                if _andere_orcas():
+                    raise unittest.SkipTest("Orca läuft schon für diesen Benutzer (ein zweiter "
+                                            "startet nicht), seit dem Start dieses Falls")
                 raise AssertionError(f"Orca ist mit {self.orca.returncode} beendet")
         except AssertionError as fehler:
             raise AssertionError(f"{fehler}; das Ende seines Protokolls:\n{self._ende()}") from None

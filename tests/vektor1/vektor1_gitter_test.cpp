@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), g);
         for (const Taste& t : tasten)
             QTest::keyClick(QApplication::focusWidget(), t.taste, t.umschalt);
-        QCOMPARE(g->currentRow(), zeile);
+        QCOMPARE(g->AktuelleZelle().row(), zeile);
         QCOMPARE(g->EditorOffen(), offen);
         // What is typed is the cell's text at once, editor open or not.
         QCOMPARE(Zellen(g), zellen);
@@ -323,6 +323,7 @@ private slots:
         QTest::keyClick(form->Edit_r, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->Edit_r->text(), lang);
         TStringGrid* g = form->Vektor_a_txt;
+        g->setFocus(Qt::BacktabFocusReason);
         QTest::keyClick(g, Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(g->Cells(0, 1), lang);
@@ -347,6 +348,41 @@ private slots:
         aus->setFocus(Qt::TabFocusReason);
         QTest::keyClick(aus, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(aus->selectionModel()->selectedIndexes().size(), 1);
+    }
+
+    // A screen reader finds one cell with the focus: the current one of the
+    // grid that has it. A grid the focus has left keeps its current cell,
+    // drawn as before (framed while the grid had the focus, neither framed
+    // nor highlighted now), and has it back with the focus.
+    void eineZelleMitDemFokus() {
+        const auto fokussiert = [this] {
+            QStringList zellen;
+            for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+                QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(g);
+                for (int i = 0; i < tabelle->childCount(); ++i)
+                    if (tabelle->child(i)->state().focused)
+                        zellen << g->accessibleName() + u' ' +
+                                      tabelle->child(i)->text(QAccessible::Name);
+            }
+            return zellen;
+        };
+        TStringGrid* a = form->Vektor_a_txt;
+        QTest::keyClick(a, Qt::Key_Down);
+        QCOMPARE(fokussiert(), QStringList{QStringLiteral("Vektor a -4")});
+        const QRect y = a->visualRect(a->model()->index(1, 0));
+        QTest::keyClick(a, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), form->Vektor_b_txt);
+        QCOMPARE(fokussiert(), QStringList{QStringLiteral("Vektor b -1")});
+        QCOMPARE(a->viewport()->grab().toImage().pixelColor(y.center() + QPoint(20, 0)),
+                 a->palette().color(QPalette::Base));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), form->Edit_r);
+        QCOMPARE(fokussiert(), QStringList());
+        form->Vektor_a_plus_b_txt->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(fokussiert(), QStringList{QStringLiteral("a + b ")});
+        a->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(a->currentRow(), 1);
+        QCOMPARE(fokussiert(), QStringList{QStringLiteral("Vektor a -4")});
     }
 
     void ausgabegitterNimmtKeineEingabe() {
