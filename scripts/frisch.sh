@@ -51,6 +51,9 @@ einhaengen sysfs /sys -t sysfs
 einhaengen /dev /dev --rbind
 einhaengen tmpfs /dev/shm -t tmpfs
 einhaengen tmpfs /tmp -t tmpfs
+# The machine's locks: binfmt_misc and Orca are the whole machine's, and a
+# run on the host beside this one takes the same locks for them.
+einhaengen /run/lock /run/lock --bind
 # The Windows build's libraries are built once into a cache outside any
 # clone, as on CI's machine; the fresh root shares this machine's.
 cache=${VEKTOR_CACHE:-/var/cache/vektorberechnungen}

@@ -93,13 +93,16 @@ def _einstellungen(ordner, ueberhoert):
 
 
 class _Sperre:
-    """Orca runs once per user (a second one refuses to start): one session
-    of Orca at a time on this machine, whichever suite or build tree it
-    belongs to. Held like a process of the session, and let go when the
+    """Orca runs once per user on the whole machine (a second one refuses
+    to start): one session of Orca at a time, whichever suite, build tree
+    or root it belongs to. Held like a process of the session, and let go when the
     session ends its processes."""
 
     def __init__(self, sekunden=150):
-        pfad = os.path.join(tempfile.gettempdir(), f"vektor-orca-{os.getuid()}.sperre")
+        # The machine's lock folder, shared with a root made beside this
+        # run (scripts/frisch.sh), whose Orca the same user's would be.
+        ordner = "/run/lock" if os.access("/run/lock", os.W_OK) else tempfile.gettempdir()
+        pfad = os.path.join(ordner, f"vektor-orca-{os.getuid()}.sperre")
         self.datei = open(pfad, "w")
         ende = time.monotonic() + sekunden
         while True:
