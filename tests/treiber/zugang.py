@@ -26,10 +26,23 @@ def barrierefreiheit_starten(umgebung, prozesse):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
+def _pyatspi():
+    """pyatspi, imported once the session's bus is known. A call into the
+    program waits for its answer as a person would: libatspi gives up after
+    0.8 s once a program has run 15 s, and an action that opens a window
+    (the worked solution) answers only when the window is open, which in
+    the checked build on a busy machine takes longer."""
+    import pyatspi
+    from gi.repository import Atspi
+
+    Atspi.set_timeout(30000, 60000)
+    return pyatspi
+
+
 def _anwendung(programm):
     """The started program's (its Popen's) node on the accessibility bus, or
     None while it has not announced itself."""
-    import pyatspi
+    pyatspi = _pyatspi()
 
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == programm.pid:
