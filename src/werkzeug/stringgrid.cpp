@@ -282,8 +282,13 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     SetRowCount(5);
     ZeilenmassAnwenden();
     OptionenAnwenden();
+#ifndef Q_OS_WASM
+    // Not in the page: there the focus also follows the page's own, and the
+    // first key typed into a grid was lost on a slow machine (WebKit, two
+    // cores) while its current cell was put aside.
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* jetzt) { FokusGewechselt(jetzt); });
+#endif
 }
 
 QModelIndex TStringGrid::AktuelleZelle() const {
