@@ -93,8 +93,9 @@ bibliotheken_warten() {
 [ "${VEKTOR_WINDOWS:-1}" = 0 ] || bibliotheken_bauen windows
 [ "${VEKTOR_WEB:-1}" = 0 ] || bibliotheken_bauen web
 # Where they are not in the cache, the run says so at once, with the time
-# they take, scaled from what they took on 8 cores (Windows' about 1400 s,
-# the browser's about 1450 s, side by side).
+# they take: about 2200 s of one core's work for Windows' (its Qt), with the
+# browser's beside it taking no longer (measured: 224 s on 8 cores, 1071 s
+# on 2).
 (
     for sekunde in $(seq 60); do
         sleep 1
@@ -107,7 +108,7 @@ bibliotheken_warten() {
         done
         # (both platforms' scripts are given a few seconds to say so)
         if [ ${#zu_bauen[@]} -eq 2 ] || { [ ${#zu_bauen[@]} -gt 0 ] && [ "$sekunde" -ge 15 ]; }; then
-            echo "== libraries to build for ${zu_bauen[*]}: about $((1450 * 8 / $(nproc) / 60)) min" \
+            echo "== libraries to build for ${zu_bauen[*]}: about $(((2200 / $(nproc) + 59) / 60)) min" \
                 "on these $(nproc) cores, before those platforms' suites can run"
             break
         fi

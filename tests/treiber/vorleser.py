@@ -21,6 +21,7 @@ import time
 import unittest
 
 from grundlagen import gebiet_uebersetzen, warten
+from zugang import leser_melden
 
 _ZEILE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*\{.*\}\s*$")
 # The utterances Orca makes itself, not of the program: its start and end.
@@ -34,27 +35,6 @@ def vorleser_da():
         if shutil.which(programm) is None:
             return f"{programm} fehlt (Debians Pakete orca, speech-dispatcher, libglib2.0-bin)"
     return None
-
-
-def _barrierefreiheit_melden(umgebung):
-    """Tells the session's programs that a screen reader runs, as Orca and
-    the desktop's settings do: the accessibility bus's IsEnabled and
-    ScreenReaderEnabled. Browsers expose their pages only then."""
-    # The bus's launcher, started with the session, must own its name
-    # first: asked before, D-Bus would start a second one.
-    def eigner():
-        antwort = subprocess.run(
-            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
-             "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
-             "org.a11y.Bus"], env=umgebung, capture_output=True, text=True)
-        return "true" in antwort.stdout
-    warten(eigner, 30, "der Bus der Barrierefreiheit")
-    for eigenschaft in ("IsEnabled", "ScreenReaderEnabled"):
-        subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                        "--object-path", "/org/a11y/bus", "--method",
-                        "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
-                        eigenschaft, "<true>"], env=umgebung, check=True,
-                       stdout=subprocess.DEVNULL)
 
 
 def _einstellungen(ordner, ueberhoert):
@@ -152,7 +132,7 @@ class Vorleser:
         self.umgebung.update(LOCPATH=gebiet_uebersetzen(self.ordner), LANG="de_DE.UTF-8",
                              LANGUAGE="de", HOME=self.ordner)
         self.protokoll = os.path.join(self.ordner, "gesagt.log")
-        _barrierefreiheit_melden(self.umgebung)
+        leser_melden(self.umgebung)
         sprache = os.path.join(self.ordner, "speechd")
         os.makedirs(sprache)
         with open(os.path.join(sprache, "speechd.conf"), "w") as f:

@@ -26,6 +26,27 @@ def barrierefreiheit_starten(umgebung, prozesse):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
+def leser_melden(umgebung):
+    """Tells the session's programs that a screen reader runs, as Orca and
+    the desktop's settings do: the accessibility bus's IsEnabled and
+    ScreenReaderEnabled. Browsers expose their pages only then."""
+    # The bus's launcher, started with the session, must own its name
+    # first: asked before, D-Bus would start a second one.
+    def eigner():
+        antwort = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+             "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+             "org.a11y.Bus"], env=umgebung, capture_output=True, text=True)
+        return "true" in antwort.stdout
+    warten(eigner, 30, "der Bus der Barrierefreiheit")
+    for eigenschaft in ("IsEnabled", "ScreenReaderEnabled"):
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                        "--object-path", "/org/a11y/bus", "--method",
+                        "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
+                        eigenschaft, "<true>"], env=umgebung, check=True,
+                       stdout=subprocess.DEVNULL)
+
+
 def _pyatspi():
     """pyatspi, imported once the session's bus is known. A call into the
     program waits for its answer as a person would: libatspi gives up after
@@ -148,3 +169,37 @@ def druecken(k):
 def offene_box(programm):
     """The program's message boxes that are open now."""
     return [n for n in zugaenglicher_baum(programm) if n[0] == "alert"]
+
+
+def seite_im_baum(browser_pid, titel, sekunden=15.0):
+    """The page titled `titel` in the browser's (its first process's)
+    accessibility tree: each node below the document as (role, name,
+    showing, rectangle on the screen), and the document's own rectangle."""
+    pyatspi = _pyatspi()
+
+    def sammeln(k, liste):
+        for kind in k:
+            if kind is None:
+                continue
+            try:
+                e = kind.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                rechteck = (e.x, e.y, e.width, e.height)
+            except NotImplementedError:
+                rechteck = None
+            liste.append((kind.getRoleName(), kind.name,
+                          kind.getState().contains(pyatspi.STATE_SHOWING), rechteck))
+            sammeln(kind, liste)
+
+    def finden():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != browser_pid:
+                continue
+            dokument = _erster(app, lambda k: k.getRoleName() == "document web" and
+                               k.name == titel)
+            if dokument is not None:
+                e = dokument.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                liste = []
+                sammeln(dokument, liste)
+                return (e.x, e.y), liste
+        return None
+    return warten(finden, sekunden, f"die Seite »{titel}« im Baum der Barrierefreiheit")

@@ -603,6 +603,15 @@ class Seite(unittest.TestCase):
                     with self.subTest(control=name):
                         self.assertTrue(any(k["rolle"] == rolle and k["name"] == s.name
                                             for k in baum), f"{rolle} {s.name!r}")
+            # One node has the focus, grid a's current cell, though each grid
+            # has a current cell of its own.
+            def fokus():
+                return [(k["rolle"], k["name"]) for k in b.zugangsbaum()
+                        if k["fokussiert"] and k["rolle"] != "RootWebArea"]
+            try:
+                warten(lambda: fokus() == [("gridcell", "3")], 10, "den Fokus in Vektor a")
+            except AssertionError:
+                self.assertEqual(fokus(), [("gridcell", "3")])
             # The way out of an input grid, told as the browser lets it:
             # Ctrl+Tab is the browser's.
             beschreibungen = {k["name"]: k["beschreibung"] for k in baum if k["rolle"] == "grid"}

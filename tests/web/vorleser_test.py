@@ -1,11 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page as a blind pupil hears it: Orca started on a German desktop
-before the browser (Chromium, or Firefox ESR), the page in the browser's own
-window, and only real keys (through the X server, as a keyboard sends them,
-so that the browser keeps what it keeps for itself, Ctrl+Tab among them):
-the start, the way out of the grids, the factor, the box, a calculation.
-Each step asserts what Orca said for it, in order, and that it said nothing
-twice."""
+"""The page as a blind pupil finds and hears it, in Chromium or Firefox ESR,
+each in its own window on Xvfb.
+
+Where a screen reader finds the window's controls: the page's layer in the
+browser's accessibility tree (AT-SPI), each element showing and at its
+control's place on the screen.
+
+What it hears: Orca started on a German desktop before the browser, and
+only real keys (through the X server, as a keyboard sends them, so that the
+browser keeps what it keeps for itself, Ctrl+Tab among them): the start, a
+changed cell, the way out of the grids, the factor, the box, "Berechne !"
+pressed by Orca's own click key and the results, pressed again with nothing
+said. Each step asserts what Orca said for it, in order, and that it said
+nothing twice."""
 
 import os
 import shutil
@@ -14,10 +21,13 @@ import tempfile
 import unittest
 import zipfile
 
-from browser import Chromium, Webserver
+from browser import Chromium, Hand, Webserver
+from fenster import STEUERELEMENTE
+from grundlagen import warten
 from vorleser import Vorleser, einmal, vorleser_da
 from webdriver import Firefox
 from x11 import XSitzung
+from zugang import leser_melden, seite_im_baum
 
 ZIP = os.path.abspath(sys.argv.pop(1))
 ENGINE = sys.argv.pop(1)
@@ -32,9 +42,11 @@ def ohne_isolierung(text):
     return text.replace("\u2068", "").replace("\u2069", "")
 
 
-@unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
-class SeiteVorlesen(unittest.TestCase):
-    def setUp(self):
+class _SeiteImBrowser(unittest.TestCase):
+    """The site served, a session with the accessibility bus, a screen
+    reader's start (`mit_leser`), and the page in the engine's browser."""
+
+    def oeffnen(self, mit_leser):
         ordner = tempfile.mkdtemp(prefix="vektor-seite-")
         self.addCleanup(shutil.rmtree, ordner, True)
         with zipfile.ZipFile(ZIP) as z:
@@ -43,21 +55,92 @@ class SeiteVorlesen(unittest.TestCase):
         self.addCleanup(server.anhalten)
         self.sitzung = XSitzung(1400, 1000, barrierefrei=True).__enter__()
         self.addCleanup(self.sitzung.__exit__, None, None, None)
-        self.orca = Vorleser(self.sitzung.umgebung, self.sitzung.prozesse, self.sitzung.tmp)
-        browser = (Chromium(anzeige=self.sitzung) if ENGINE == "chromium"
-                   else Firefox(self.sitzung, "de-DE"))
+        if mit_leser:
+            self.orca = Vorleser(self.sitzung.umgebung, self.sitzung.prozesse, self.sitzung.tmp)
+        else:
+            leser_melden(self.sitzung.umgebung)
+        # (Chromium builds the tree once Orca asks for it; without Orca, by
+        # its switch for that.)
+        browser = (Chromium(anzeige=self.sitzung, barrierefrei=not mit_leser)
+                   if ENGINE == "chromium" else Firefox(self.sitzung, "de-DE"))
         self.browser = browser.__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
         self.browser.oeffnen(server.adresse)
         self.browser.warte_auf_fenster()
 
+
+# The controls a screen reader finds in the layer, by their roles there.
+ROLLEN = {"Edit": "entry", "Vektor": "table", "BitBtn": "push button"}
+
+
+class SchichtImBaum(_SeiteImBrowser):
+    """The layer as a screen reader, a magnifier following the focus and an
+    on-screen keyboard find it: every control's element showing, its
+    rectangle on the screen the control's on the canvas, from the first
+    frame on; with the box open, the box's and its button's."""
+
+    def abweichungen(self):
+        """Every control whose element is not showing or not in its place:
+        (name, what the tree has, what it should have) for each."""
+        (links, oben), knoten = seite_im_baum(self.browser.prozess.pid, "Vektorberechnungen")
+        leinwand = self.browser.ausfuehren(
+            "(() => { const r = document.querySelector('#fenster canvas')"
+            ".getBoundingClientRect(); return [r.left, r.top]; })()")
+        falsch = []
+        for name, s in STEUERELEMENTE.items():
+            rolle = next((r for a, r in ROLLEN.items() if name.startswith(a)), None)
+            if rolle is None:
+                continue
+            soll = (True, (round(leinwand[0]) + s.links, round(leinwand[1]) + s.oben,
+                           s.breite, s.hoehe))
+            ist = [(zeigt, (r[0] - links, r[1] - oben, r[2], r[3]) if r else None)
+                   for rl, n, zeigt, r in knoten if rl == rolle and n == s.name]
+            if ist != [soll]:
+                falsch.append((s.name, ist, soll))
+        return falsch
+
+    def test_am_ort(self):
+        self.oeffnen(mit_leser=False)
+        try:
+            warten(lambda: not self.abweichungen(), 10, "die Schicht am Ort der Steuerelemente")
+        except AssertionError:
+            self.assertEqual(self.abweichungen(), [])
+        # The box: its dialog and its button showing, the button within the
+        # window.
+        hand = Hand(self.browser)
+        hand.ersetze("Edit_r", "1.5")
+        hand.tippe("Return")
+        (links, oben), knoten = warten(
+            lambda: (lambda b: b if any(k[0] == "dialog" for k in b[1]) else None)(
+                seite_im_baum(self.browser.prozess.pid, "Vektorberechnungen")),
+            10, "die Box im Baum")
+        box = [k for k in knoten if k[0] == "dialog"]
+        ok = [k for k in knoten if k[0] == "push button" and k[1] == "OK"]
+        self.assertEqual([k[2] for k in box + ok], [True, True], box + ok)
+        x, y, b, h = ok[0][3]
+        fenster = self.browser.ausfuehren(
+            "(() => { const r = document.querySelector('#fenster canvas')"
+            ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()")
+        self.assertTrue(b > 0 and h > 0 and fenster[0] <= x - links and
+                        x - links + b <= fenster[2] and fenster[1] <= y - oben and
+                        y - oben + h <= fenster[3], (ok, fenster))
+        # Closed, the window's controls are back in their places.
+        hand.tippe("Return")
+        warten(lambda: not self.abweichungen(), 10, "die Schicht nach der Box")
+
+
+@unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
+class SeiteVorlesen(_SeiteImBrowser):
+    def setUp(self):
+        self.oeffnen(mit_leser=True)
+
     def taste(self, *tasten, erwartet=()):
         self.sitzung.xdotool("key", "--delay", "40", *tasten)
         return einmal(self, self.orca.warte(*erwartet))
 
-    def schreibe(self, text):
+    def schreibe(self, text, erwartet=()):
         self.sitzung.xdotool("type", "--delay", "40", "--", text)
-        return einmal(self, self.orca.warte())
+        return einmal(self, self.orca.warte(*erwartet))
 
     def test_start_und_tastatur(self):
         # The page loads, and the window's first grid takes the focus.
@@ -75,6 +158,14 @@ class SeiteVorlesen(unittest.TestCase):
             # window.
             self.taste("F6")
             self.assertIn("Vektor a.", self.taste("Tab", erwartet=["Vektor a."]))
+        # A value typed into a cell: Tab to the next one (its value, then
+        # its row; where Orca had not said the start, first the way to the
+        # grid), the digit opens its editor (an edit named after the grid,
+        # with the digit), Enter takes it (the cell with its new value).
+        self.assertIn("-4.", self.taste("Tab", erwartet=["-4."]))
+        self.assertEqual(self.schreibe("7", erwartet=["Vektor a Eingabefeld"])[-1],
+                         "Vektor a Eingabefeld 7.")
+        self.assertEqual(self.taste("Return", erwartet=["7."])[-1], "7.")
         # Escape and Tab leave a grid in the browser (Ctrl+Tab is its own):
         # the grid entered, and its cell once, alone or after its column's
         # header.
@@ -97,11 +188,28 @@ class SeiteVorlesen(unittest.TestCase):
             "vektorberechnungen Dialog '1.5' ist kein gültiger Fließkommawert.",
             "OK Druckknopf."])
         self.assertIn("Faktor r Eingabefeld 1.5.", self.taste("Return", erwartet=["Faktor r"]))
-        # A calculation from the factor's Enter: its results announced once.
+        # Mended, on to the button, and "Berechne !" pressed by Orca's own
+        # key, a left click on the object under review: the results
+        # announced once.
         self.taste("ctrl+a")
         self.schreibe("2")
-        ergebnis = self.taste("Return", erwartet=["7,07106781186548"])
-        self.assertEqual(sum("7,07106781186548" in s for s in ergebnis), 1, ergebnis)
+        weiter = self.taste("Tab", erwartet=["Vektor c.", "5."])
+        self.assertEqual(weiter[0], "Vektor c.")
+        self.assertIn("Berechne ! Druckknopf.",
+                      self.taste("Escape", "Tab", erwartet=["Berechne"]))
+        self.sitzung.xdotool("key", "KP_Divide")
+        # (Orca may say first that it could not find the position it
+        # clicked: its check of the pointer fails on a display without a
+        # real mouse.)
+        ergebnis = einmal(self, self.orca.warte("9,1104335791443"))
+        self.assertEqual([s for s in ergebnis if s != "Aktuelle Position konnte nicht gefunden "
+                          "werden."], [
+            "| a | 9,1104335791443; Winkel(a;b) 32,8627765129094°; a * b 49; "
+            "| b | 6,40312423743285; Höhe ha 3,47451998938364; "
+            "A-Parallelogramm 31,6543835826888; V-Spat (a,b,c) 53"])
+        # Pressed again, nothing has changed, and nothing is said of it.
+        self.sitzung.xdotool("key", "KP_Divide")
+        self.assertFalse([s for s in self.orca.warte(ruhe=2.5) if "9,1104335791443" in s])
 
 
 if __name__ == "__main__":

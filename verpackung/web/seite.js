@@ -51,8 +51,8 @@
   // One page element over each control, made from the window's
   // accessibility interfaces (vektorSeite.baum): a screen reader reads and
   // presses these, and an on-screen keyboard types into their edits. They
-  // are transparent and let every pointer through to the canvas, where Qt
-  // draws and takes the clicks. The element of the control that has the
+  // are transparent and lie under the canvas, where Qt draws and takes
+  // every pointer. The element of the control that has the
   // window's focus has the page's focus: keys pressed there go on to Qt's
   // canvas, and text an input method, a paste or a dictation puts into an
   // edit goes to the window's edit (vektorZugangText).
@@ -390,7 +390,7 @@
   });
   schicht.addEventListener("input", (ereignis) => textMelden(ereignis.target));
   // A screen reader's activation arrives as a click on the element (a
-  // pointer never does: the layer lets it through).
+  // pointer never does: it meets the canvas over the layer).
   schicht.addEventListener("click", (ereignis) => {
     const element = ereignis.target.closest("[data-id]");
     const art = element && element.dataset.art;
