@@ -171,10 +171,29 @@ def offene_box(programm):
     return [n for n in zugaenglicher_baum(programm) if n[0] == "alert"]
 
 
+def _nachkommen(pid):
+    """The process `pid` and every process started under it."""
+    eltern = {}
+    for eintrag in os.listdir("/proc"):
+        if eintrag.isdigit():
+            try:
+                with open(f"/proc/{eintrag}/stat") as f:
+                    eltern[int(eintrag)] = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    alle = {pid}
+    while True:
+        mehr = {p for p, e in eltern.items() if e in alle} - alle
+        if not mehr:
+            return alle
+        alle |= mehr
+
+
 def seite_im_baum(browser_pid, titel, sekunden=15.0):
-    """The page titled `titel` in the browser's (its first process's)
-    accessibility tree: each node below the document as (role, name,
-    showing, rectangle on the screen), and the document's own rectangle."""
+    """The page titled `titel` in the accessibility tree of the browser (a
+    process started as `browser_pid` or under it: a WebDriver's browser):
+    each node below the document as (role, name, showing, rectangle on the
+    screen), and the document's own rectangle."""
     pyatspi = _pyatspi()
 
     def sammeln(k, liste):
@@ -191,8 +210,9 @@ def seite_im_baum(browser_pid, titel, sekunden=15.0):
             sammeln(kind, liste)
 
     def finden():
+        prozesse = _nachkommen(browser_pid)
         for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.get_process_id() != browser_pid:
+            if app is None or app.get_process_id() not in prozesse:
                 continue
             dokument = _erster(app, lambda k: k.getRoleName() == "document web" and
                                k.name == titel)

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page as a blind pupil finds and hears it, in Chromium or Firefox ESR,
-each in its own window on Xvfb.
+"""The page as a blind pupil finds and hears it, in Chromium, Firefox ESR or
+WebKitGTK, each in its own window on Xvfb.
 
 Where a screen reader finds the window's controls: the page's layer in the
 browser's accessibility tree (AT-SPI), each element showing and at its
 control's place on the screen.
 
-What it hears: Orca started on a German desktop before the browser, and
+What it hears (in Chromium and Firefox, the browsers Orca reads): Orca
+started on a German desktop before the browser, and
 only real keys (through the X server, as a keyboard sends them, so that the
 browser keeps what it keeps for itself, Ctrl+Tab among them): the start, a
 changed cell, the way out of the grids, the factor, the box, "Berechne !"
@@ -25,7 +26,7 @@ from browser import Chromium, Hand, Webserver
 from fenster import STEUERELEMENTE
 from grundlagen import warten
 from vorleser import Vorleser, einmal, vorleser_da
-from webdriver import Firefox
+from webdriver import Firefox, WebKit
 from x11 import XSitzung
 from zugang import leser_melden, seite_im_baum
 
@@ -62,7 +63,9 @@ class _SeiteImBrowser(unittest.TestCase):
         # (Chromium builds the tree once Orca asks for it; without Orca, by
         # its switch for that.)
         browser = (Chromium(anzeige=self.sitzung, barrierefrei=not mit_leser)
-                   if ENGINE == "chromium" else Firefox(self.sitzung, "de-DE"))
+                   if ENGINE == "chromium" else
+                   WebKit(self.sitzung, "de-DE") if ENGINE == "webkit" else
+                   Firefox(self.sitzung, "de-DE"))
         self.browser = browser.__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
         self.browser.oeffnen(server.adresse)
@@ -130,6 +133,8 @@ class SchichtImBaum(_SeiteImBrowser):
 
 
 @unittest.skipIf(FEHLT, f"kein Bildschirmleser: {FEHLT}")
+@unittest.skipIf(ENGINE == "webkit", "Orca reads the browsers it supports on Linux, Chromium "
+                 "and Firefox; WebKit's users (every iPad's) hear VoiceOver")
 class SeiteVorlesen(_SeiteImBrowser):
     def setUp(self):
         self.oeffnen(mit_leser=True)
