@@ -94,7 +94,7 @@ bibliotheken_warten() {
 [ "${VEKTOR_WEB:-1}" = 0 ] || bibliotheken_bauen web
 # Where they are not in the cache, the run says so at once, with the time
 # they take: about 2200 s of one core's work for Windows' (its Qt), with the
-# browser's beside it taking no longer (measured: 224 s on 8 cores, 1071 s
+# browser's beside it taking no longer (measured: 232 s on 8 cores, 1029 s
 # on 2).
 (
     for sekunde in $(seq 60); do
