@@ -82,22 +82,31 @@ class SchichtImBaum(_SeiteImBrowser):
     rectangle on the screen the control's on the canvas, from the first
     frame on; with the box open, the box's and its button's."""
 
+    def baum(self):
+        """The page's nodes as (role, name, showing, rectangle), the
+        rectangle measured from the page's corner on the screen."""
+        (links, oben), knoten = seite_im_baum(self.browser.prozess.pid, "Vektorberechnungen")
+        return [(rolle, name, zeigt, (r[0] - links, r[1] - oben, r[2], r[3]) if r else None)
+                for rolle, name, zeigt, r in knoten]
+
+    def leinwand(self):
+        """The canvas's rectangle in the page: left, top, right, bottom."""
+        return self.browser.ausfuehren(
+            "(() => { const r = document.querySelector('#fenster canvas')"
+            ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()")
+
     def abweichungen(self):
         """Every control whose element is not showing or not in its place:
         (name, what the tree has, what it should have) for each."""
-        (links, oben), knoten = seite_im_baum(self.browser.prozess.pid, "Vektorberechnungen")
-        leinwand = self.browser.ausfuehren(
-            "(() => { const r = document.querySelector('#fenster canvas')"
-            ".getBoundingClientRect(); return [r.left, r.top]; })()")
+        knoten = self.baum()
+        links, oben = (round(z) for z in self.leinwand()[:2])
         falsch = []
         for name, s in STEUERELEMENTE.items():
             rolle = next((r for a, r in ROLLEN.items() if name.startswith(a)), None)
             if rolle is None:
                 continue
-            soll = (True, (round(leinwand[0]) + s.links, round(leinwand[1]) + s.oben,
-                           s.breite, s.hoehe))
-            ist = [(zeigt, (r[0] - links, r[1] - oben, r[2], r[3]) if r else None)
-                   for rl, n, zeigt, r in knoten if rl == rolle and n == s.name]
+            soll = (True, (links + s.links, oben + s.oben, s.breite, s.hoehe))
+            ist = [(zeigt, r) for rl, n, zeigt, r in knoten if rl == rolle and n == s.name]
             if ist != [soll]:
                 falsch.append((s.name, ist, soll))
         return falsch
@@ -113,20 +122,15 @@ class SchichtImBaum(_SeiteImBrowser):
         hand = Hand(self.browser)
         hand.ersetze("Edit_r", "1.5")
         hand.tippe("Return")
-        (links, oben), knoten = warten(
-            lambda: (lambda b: b if any(k[0] == "dialog" for k in b[1]) else None)(
-                seite_im_baum(self.browser.prozess.pid, "Vektorberechnungen")),
-            10, "die Box im Baum")
+        warten(lambda: any(k[0] == "dialog" for k in self.baum()), 10, "die Box im Baum")
+        knoten = self.baum()
         box = [k for k in knoten if k[0] == "dialog"]
         ok = [k for k in knoten if k[0] == "push button" and k[1] == "OK"]
         self.assertEqual([k[2] for k in box + ok], [True, True], box + ok)
         x, y, b, h = ok[0][3]
-        fenster = self.browser.ausfuehren(
-            "(() => { const r = document.querySelector('#fenster canvas')"
-            ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()")
-        self.assertTrue(b > 0 and h > 0 and fenster[0] <= x - links and
-                        x - links + b <= fenster[2] and fenster[1] <= y - oben and
-                        y - oben + h <= fenster[3], (ok, fenster))
+        fenster = self.leinwand()
+        self.assertTrue(b > 0 and h > 0 and fenster[0] <= x and x + b <= fenster[2] and
+                        fenster[1] <= y and y + h <= fenster[3], (ok, fenster))
         # Closed, the window's controls are back in their places.
         hand.tippe("Return")
         warten(lambda: not self.abweichungen(), 10, "die Schicht nach der Box")

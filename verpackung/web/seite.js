@@ -48,7 +48,7 @@
   }
 
   // ---- The layer over the window ----
-  // One page element over each control, made from the window's
+  // One page element in each control's place, made from the window's
   // accessibility interfaces (vektorSeite.baum): a screen reader reads and
   // presses these, and an on-screen keyboard types into their edits. They
   // are transparent and lie under the canvas, where Qt draws and takes
